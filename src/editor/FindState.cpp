@@ -101,10 +101,14 @@ int FindInText(const QString& text, const QString& searchText, int start, int di
             return 0;
         return reported(FindWholeHit(text, searchText, s, true, cs));
     }
-    // Candidates s - 1 down to 1 (1-based): 0-based starts s - 2 down to 0.
-    if (s - 1 < 1)
-        return 0;
-    const qsizetype from = std::min<qsizetype>(s - 2, text.size() - 1);
+    // Candidates s - 1 down to 1 (1-based): 0-based starts s - 2 down to 0,
+    // counted as on the CR LF twin of a text kept with its file's breaks. A
+    // new search from just after a lone line break begins with that break:
+    // on the twin the CR LF there starts two units before the caret.
+    qsizetype from = qsizetype(s) - 2;
+    if (s == start && LineBreaks::LengthBefore(text, s) == 1)
+        from = s - 1;
+    from = std::min<qsizetype>(from, text.size() - 1);
     if (from < 0)
         return 0;
     return reported(FindWholeHit(text, searchText, from, false, cs));

@@ -48,7 +48,9 @@ struct TextHit {
 // The 1-based position of the next occurrence of searchText in text, 0 when
 // there is none; its length in the text goes to hitLength when given. Down (direction 1): the first occurrence at position s + 1
 // or later; up (any other direction): the first of the positions s - 1,
-// s - 2, ... 1 where it occurs; s is the effective start. Without matchCase
+// s - 2, ... 1 where it occurs; s is the effective start, and a line break
+// counts as its CR LF twin does: a new search up from just after a lone CR
+// or LF tries the match that begins with it first. Without matchCase
 // letters are compared ignoring case, character for character. An empty
 // search text is found nowhere, and no occurrence starts or ends between the
 // CR and the LF of a line break: no selection can start or end there.

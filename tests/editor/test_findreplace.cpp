@@ -63,6 +63,8 @@ private slots:
             << "a\nb a\r\nb a\rb" << "A\r\nB" << 1 << false << QList<int>{0, -1, -1, -1} << QList<int>{0, 4, 9, -1};
         QTest::newRow("a lone LF of the search text, up")
             << "a\nb a\r\nb a\rb" << "b a\n" << 0 << false << QList<int>{12, -1, -1} << QList<int>{7, 2, -1};
+        QTest::newRow("up from a line's start takes the lone LF just before it")
+            << "ab\ncd\nef" << "\r\n" << 0 << false << QList<int>{6, -1, -1} << QList<int>{5, 2, -1};
     }
     void searchSequence()
     {
@@ -162,6 +164,67 @@ private slots:
         QTEST(result.text, "result");
         QTEST(int(result.count), "count");
         QTEST(int(result.caret), "caret");
+    }
+
+    // A text kept with its file's line breaks is searched as its CR LF twin:
+    // from every caret, in both directions, as a new search and as one going
+    // on from the hit at the caret, Find gives the twin's hit and Replace All
+    // the twin's replacements.
+    void keptTextSearchedAsItsTwin_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("LF, a line break") << "ab\ncd\nef" << "\r\n";
+        QTest::newRow("CR, a line break") << "ab\rcd\ref\r" << "\n";
+        QTest::newRow("mixed, LF first, a break and a line") << "ab\ncd\r\ncd\rcd\n" << "\ncd";
+        QTest::newRow("mixed, CR first, a line and a break") << "x\ry\nx\r\nx\n" << "X\r";
+        QTest::newRow("mixed, empty lines") << "\n\n\r\r\n\n\r" << "\r\n\n";
+        QTest::newRow("LF, across a break") << "<p>a</p>\n<p>b</p>\n" << "</P>\r\n<P>";
+    }
+    void keptTextSearchedAsItsTwin()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, search);
+        // The twin, each line break CR LF, and where each offset of the kept
+        // text stands in it (counted here, apart from the program).
+        QString twin;
+        QList<qsizetype> at;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            at << twin.size();
+            if (kept[i] == u'\r' && i + 1 < kept.size() && kept[i + 1] == u'\n') {
+                at << twin.size() + 1;
+                twin += "\r\n";
+                ++i;
+            } else {
+                twin += kept[i] == u'\r' || kept[i] == u'\n' ? QString("\r\n") : QString(kept[i]);
+            }
+        }
+        at << twin.size();
+        const auto crLf = [](QString in) { return in.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n"); };
+        for (int caret = 0; caret <= kept.size(); ++caret) {
+            if (caret > 0 && caret < kept.size() && kept[caret - 1] == u'\r' && kept[caret] == u'\n')
+                continue;
+            const int twinCaret = int(at[caret]);
+            for (const int direction : {0, 1}) {
+                for (const bool newSearch : {true, false}) {
+                    const QString where = QString("caret %1, %2, %3").arg(caret).arg(direction ? "down" : "up")
+                                              .arg(newSearch ? "new search" : "going on");
+                    qsizetype keptLength = 0;
+                    qsizetype twinLength = 0;
+                    const int p = FindInText(kept, search, caret, direction, false, caret, newSearch, &keptLength);
+                    const int q = FindInText(twin, search, twinCaret, direction, false, twinCaret, newSearch, &twinLength);
+                    QVERIFY2((p == 0 ? -1 : at[p - 1]) == q - 1, qPrintable(where + QString(": %1 against %2").arg(p).arg(q)));
+                    if (p != 0)
+                        QCOMPARE(at[p - 1 + keptLength] - at[p - 1], twinLength);
+                    const ReplaceAllResult keptAll = ReplaceAllInText(kept, search, "<\n>", caret, direction, false, caret, newSearch);
+                    const ReplaceAllResult twinAll =
+                        ReplaceAllInText(twin, search, "<\n>", twinCaret, direction, false, twinCaret, newSearch);
+                    QVERIFY2(keptAll.count == twinAll.count,
+                             qPrintable(where + QString(": %1 replaced against %2").arg(keptAll.count).arg(twinAll.count)));
+                    QCOMPARE(crLf(keptAll.text), twinAll.text);
+                }
+            }
+        }
     }
 
     void replaceAllMessageAndLargeCounts()

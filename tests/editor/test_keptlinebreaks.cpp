@@ -33,7 +33,7 @@ enum class Kind { MixedLfFirst, MixedCrFirst, LfWithNul, BrokenUtf16Le, BrokenUt
 enum class JoinEdit { Paste, Delete, ShiftTab };
 enum class Command {
     TabTwoLines, TabFourLines, ShiftTabTwoLines, ShiftTabFourLines, TagPairs, TextToTable, TextToList,
-    HtmlStripper, ImportTextFile, EnterIndent, EditTag, ReplaceSelected, ReplacePasted,
+    HtmlStripper, ImportTextFile, EnterIndent, EditTag, ReplaceSelected, ReplacePasted, ReplaceBreaksUp,
 };
 
 // The page: its lines, and the line break after each line, by kind.
@@ -331,6 +331,29 @@ class TestKeptLineBreaks : public QObject {
             focusText();
             break;
         }
+        case Command::ReplaceBreaksUp: {
+            // Every line break above the caret, which stands at the start of
+            // a line (after a lone break in most kinds): a line break pasted
+            // into the Find box, Up chosen, Replace All.
+            caretTo(at, at.lineStart(6));
+            for (int line = 0; line < 6; ++line)
+                outcome.taken.append(std::pair(at.breaks[line].first, at.breaks[line].first + at.breaks[line].second));
+            chooseMenuItem(MenuItem::Replace);
+            QCoreApplication::processEvents();
+            FindReplaceWindow* window = FindReplaceWindow::Instance();
+            [&] { QVERIFY(window && window->isVisible()); }();
+            QApplication::clipboard()->setText(QStringLiteral("\r\n"));
+            key(Qt::Key_V, Qt::ControlModifier);
+            key(Qt::Key_Tab);
+            typeIntoFocus("<br>");
+            for (QRadioButton* option : window->findChildren<QRadioButton*>())
+                if (option->text() == QLatin1String("&Up"))
+                    Gui::click(option);
+            Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
+            Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
+            focusText();
+            break;
+        }
         }
         chooseMenuItem(MenuItem::Save);
         outcome.bytes = readBytes(path);
@@ -366,6 +389,7 @@ private slots:
             {Command::EditTag, "Edit Tag across a break"},
             {Command::ReplaceSelected, "Replace All across a break, selected"},
             {Command::ReplacePasted, "Replace All across a break, pasted from a CR LF page"},
+            {Command::ReplaceBreaksUp, "Replace All of line breaks, up from a line's start"},
         };
         const std::pair<Kind, const char*> kinds[] = {
             {Kind::MixedLfFirst, "mixed, LF first"}, {Kind::MixedCrFirst, "mixed, CR first"}, {Kind::LfWithNul, "LF, a NUL"},
