@@ -10,9 +10,10 @@
 // format of each byte and the caret as the same ranges replaced one at a
 // time, as one undo step, leave them (formats compared below 64 hits, where
 // the one at a time edits style their pieces all together too). Global replace
-// counts as many occurrences as it replaces, and a file searched on its
-// bytes gives the count and the new bytes that decoding, searching the text
-// and encoding it back give.
+// counts as many occurrences as it replaces, as many as on the text's CR LF
+// twin, and leaves the twin's text but for the kinds of its line breaks; a
+// file searched on its bytes gives the count and the new bytes that
+// decoding, searching the text and encoding it back give.
 
 #include "FuzzSupport.h"
 
@@ -236,6 +237,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ReplaceOccurrences(replaced, search, replacement, matchCase) == counted);
     if (search == replacement && matchCase)
         FUZZ_CHECK(replaced == text);
+    // On the text's CR LF twin: as many, and the same text once its line
+    // breaks are CR LF (no lone CR put just before a lone LF made one break of two).
+    QString twin = TextPositions::NormalizeLineBreaks(text);
+    FUZZ_CHECK(ReplaceOccurrences(twin, search, replacement, matchCase) == counted);
+    FUZZ_CHECK(TextPositions::NormalizeLineBreaks(replaced) == twin);
 
     // A file of global replace: on its bytes or through its text, the same.
     DecodedText decoded = DecodeText(fileBytes);

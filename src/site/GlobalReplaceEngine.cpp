@@ -1,24 +1,98 @@
 #include "site/GlobalReplaceEngine.h"
 
+#include "core/LineBreaks.h"
 #include "core/Runtime.h"
 #include "core/SafeWriter.h"
+#include "core/TextPositions.h"
+#include "editor/FindState.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <type_traits>
 
 namespace {
 Qt::CaseSensitivity sensitivity(bool matchCase) { return matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive; }
+
+// The text as it stands between its line breaks.
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype from = 0;
+    for (qsizetype at = LineBreaks::Next(text, 0); at >= 0; at = LineBreaks::Next(text, from)) {
+        lines << text.sliced(from, at - from);
+        from = at + LineBreaks::LengthAt(text, at);
+    }
+    lines << text.sliced(from);
+    return lines;
+}
+
+// The kind of line break a replacement takes where it matches none: the
+// text's first kind, CR LF when it has none (as a new line break of the
+// document in the editor).
+template <typename Text>
+QStringView newLineBreakOf(const Text& text)
+{
+    const qsizetype at = LineBreaks::Next(text, 0);
+    const qsizetype length = LineBreaks::LengthAt(text, at);
+    if (length == 2)
+        return u"\r\n";
+    if (length == 1)
+        return LineBreaks::unitOf(text[at]) == u'\r' ? QStringView(u"\r") : QStringView(u"\n");
+    return kCrLf;
+}
+
+// The replacement put in for a hit: its lines, each line break in the kind
+// of the hit's line break of the same rank (its last one past them), or
+// where the hit has none in the given kind. The start of each line break
+// goes to seams: a lone CR before it may end an empty line.
+void appendCopy(QString& out, const QList<QStringView>& lines, QStringView hit, QStringView lineBreak,
+                QList<qsizetype>& seams)
+{
+    qsizetype at = LineBreaks::Next(hit, 0);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (k > 0) {
+            if (at >= 0) {
+                const qsizetype length = LineBreaks::LengthAt(hit, at);
+                lineBreak = hit.sliced(at, length);
+                at = LineBreaks::Next(hit, at + length);
+            }
+            seams << out.size();
+            out += lineBreak;
+        }
+        out += lines[k];
+    }
+}
+
+// Where a replacement meets the text beside it, a lone CR just before a
+// lone LF would read as one CR LF, and a line would be gone: the two runs of
+// line breaks there trade places (LineBreaks::JoinedAt), as an edit in the
+// editor leaves them.
+template <typename Text>
+void keepMeetingBreaksApart(Text& text, const QList<qsizetype>& seams)
+{
+    for (const qsizetype seam : seams) {
+        const LineBreaks::JoinedRun run = LineBreaks::JoinedAt(text, seam);
+        for (qsizetype i = 0; i < run.crs + (run.crs > 0 ? run.lfs : 0); ++i) {
+            const bool lf = i < run.lfs;
+            if constexpr (std::is_same_v<Text, QString>)
+                text[run.start + i] = QChar(lf ? u'\n' : u'\r');
+            else
+                text[run.start + i] = lf ? '\n' : '\r';
+        }
+    }
+}
 } // namespace
 
 qsizetype CountOccurrences(const QString& text, const QString& find, bool matchCase)
 {
     if (find.isEmpty())
         return 0;
+    const Qt::CaseSensitivity cs = sensitivity(matchCase);
     qsizetype count = 0;
-    for (qsizetype at = text.indexOf(find, 0, sensitivity(matchCase)); at >= 0;
-         at = text.indexOf(find, at + find.size(), sensitivity(matchCase)))
+    for (TextHit hit = FindWholeHit(text, find, 0, true, cs); hit.found();
+         hit = FindWholeHit(text, find, hit.start + hit.length, true, cs))
         ++count;
     return count;
 }
@@ -27,21 +101,28 @@ qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& 
 {
     if (find.isEmpty())
         return 0;
-    qsizetype at = text.indexOf(find, 0, sensitivity(matchCase));
-    if (at < 0)
+    const Qt::CaseSensitivity cs = sensitivity(matchCase);
+    TextHit hit = FindWholeHit(text, find, 0, true, cs);
+    if (!hit.found())
         return 0;
+    const QList<QStringView> lines = linesOf(replacement);
+    const QStringView lineBreak = newLineBreakOf(text);
     QString result;
     result.reserve(text.size());
+    QList<qsizetype> seams;
     qsizetype count = 0;
     qsizetype copied = 0;
-    while (at >= 0) {
-        result.append(QStringView(text).mid(copied, at - copied));
-        result.append(replacement);
-        copied = at + find.size();
+    while (hit.found()) {
+        result.append(QStringView(text).sliced(copied, hit.start - copied));
+        seams << result.size();
+        appendCopy(result, lines, QStringView(text).sliced(hit.start, hit.length), lineBreak, seams);
+        seams << result.size();
+        copied = hit.start + hit.length;
         ++count;
-        at = text.indexOf(find, copied, sensitivity(matchCase));
+        hit = FindWholeHit(text, find, copied, true, cs);
     }
-    result.append(QStringView(text).mid(copied));
+    result.append(QStringView(text).sliced(copied));
+    keepMeetingBreaksApart(result, seams);
     text = std::move(result);
     return count;
 }
@@ -113,6 +194,9 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
 {
     if (find.isEmpty() || !QStringView(find).isValidUtf16() || (replace && !QStringView(replacement).isValidUtf16()))
         return false;
+    // A line break of the find text matches one of any kind: the text is searched.
+    if (LineBreaks::Contains(find))
+        return false;
     if (!matchCase && !isAscii(find))
         return false;
     // UTF-16 is searched as text: its code units are no bytes of their own.
@@ -148,11 +232,16 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
     QByteArray with;
     QByteArray result;
     if (replace) {
+        // No hit holds a line break: the replacement's take the file's first kind.
+        const QString copy = LineBreaks::Contains(replacement)
+                                 ? TextPositions::NormalizeLineBreaks(replacement, newLineBreakOf(body))
+                                 : replacement;
         if (windows)
-            with = EncodeText(replacement, TextEncoding::Windows1252, &prepared->representable);
+            with = EncodeText(copy, TextEncoding::Windows1252, &prepared->representable);
         else
-            with = replacement.toUtf8();
+            with = copy.toUtf8();
     }
+    QList<qsizetype> seams;
     qsizetype copied = 0;
     for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + needle.size())) {
         ++count;
@@ -163,7 +252,9 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
             result.append(bytes.constData(), start);
         }
         result.append(body.sliced(copied, at - copied));
+        seams << result.size();
         result.append(with);
+        seams << result.size();
         copied = at + needle.size();
     }
     prepared->count = count;
@@ -172,6 +263,7 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
         return true;
     }
     result.append(body.sliced(copied));
+    keepMeetingBreaksApart(result, seams);
     prepared->bytes = std::move(result);
     return true;
 }

@@ -23,13 +23,23 @@ inline const QString kGlobalReplacePattern = QStringLiteral("*.asp;*.dtd;*.html;
 inline const QString kGlobalReplaceReportName = QStringLiteral("Global Replace Report.txt");
 
 // The occurrences of find in text, taken from left to right without
-// overlapping; letter case ignored unless matchCase. An empty find text
+// overlapping; letter case ignored unless matchCase. A line break of the
+// find text (CR LF, a lone CR or a lone LF) matches one whole line break of
+// the text of any kind, as the editor's Find matches it (FindWholeHit), so
+// that a file is searched as its CR LF twin would be. An empty find text
 // occurs nowhere.
 qsizetype CountOccurrences(const QString& text, const QString& find, bool matchCase);
 
 // Replaces the occurrences as CountOccurrences takes them: each search
 // resumes right after the text put in for the previous one, so the
-// replacement is never searched again. Returns the number replaced.
+// replacement is never searched again. Returns the number replaced. Each
+// line break of the replacement is written in the text's own kind: that of
+// the hit's line break of the same rank (its last one past them), or, for
+// a hit without one, the text's first kind (CR LF when it has none); in a
+// text of one kind, that kind. Where a lone CR would come to stand just
+// before a lone LF (one CR LF, a line gone), the two runs of line breaks
+// there trade places as an edit in the editor leaves them
+// (LineBreaks::JoinedAt): the text keeps its CR LF twin's lines.
 qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& replacement, bool matchCase);
 
 // A file as the editor reads it (EncodingOf: UTF-16 after its byte order
@@ -69,7 +79,8 @@ struct PreparedReplaceFile {
 // The count and the bytes are those of the decoded text searched with
 // CountOccurrences or ReplaceOccurrences and encoded back; where a search on
 // the file's own bytes finds exactly the same (case matched, or ignored for
-// a find text of ASCII), the bytes are searched and nothing is decoded.
+// a find text of ASCII without a line break), the bytes are searched and
+// nothing is decoded. A file without a hit keeps every byte.
 PreparedReplaceFile PrepareReplaceFile(const QString& path, const QString& find, const QString& replacement,
                                        bool matchCase, bool replace);
 // The same for a file's bytes already read.

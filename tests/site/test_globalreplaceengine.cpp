@@ -141,6 +141,82 @@ private slots:
         QCOMPARE(readAll(path), after);
     }
 
+    // Two lines selected across a line break of a CR LF page are found, and
+    // replaced, wherever a file holds them: a line break of the find text
+    // matches one whole line break of any kind, and the replacement's line
+    // breaks go in in the file's own kind (in a mixed file, those of the
+    // hit). A file without the lines keeps every byte.
+    void lineBreaksMatchAnyKind_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("after");
+        const QString lines = "<p>one</p>\r\n<p>two</p>";
+        const QString items = "<li>one</li>\r\n<li>two</li>";
+        QTest::newRow("CR LF") << QByteArray("<p>one</p>\r\n<p>two</p>\r\n") << lines << items << 1
+                               << QByteArray("<li>one</li>\r\n<li>two</li>\r\n");
+        QTest::newRow("LF") << QByteArray("<p>one</p>\n<p>two</p>\n") << lines << items << 1
+                            << QByteArray("<li>one</li>\n<li>two</li>\n");
+        QTest::newRow("CR") << QByteArray("<p>one</p>\r<p>two</p>\r") << lines << items << 1
+                            << QByteArray("<li>one</li>\r<li>two</li>\r");
+        QTest::newRow("LF of the find text, CR LF file") << QByteArray("<p>one</p>\r\n<p>two</p>\r\n")
+                                                         << "<p>one</p>\n<p>two</p>" << "<p>1</p>\r<p>2</p>" << 1
+                                                         << QByteArray("<p>1</p>\r\n<p>2</p>\r\n");
+        QTest::newRow("mixed, the kind of the break matched")
+            << QByteArray("<p>one</p>\r<p>two</p>\r\n<p>one</p>\n<p>two</p>\r") << lines << "<li>one</li>\r\n\r\n<li>two</li>" << 2
+            << QByteArray("<li>one</li>\r\r<li>two</li>\r\n<li>one</li>\n\n<li>two</li>\r");
+        QTest::newRow("mixed, a hit without a break: the first kind")
+            << QByteArray("a\nfoo\r\nb\r") << "foo" << "x\r\ny" << 1 << QByteArray("a\nx\ny\r\nb\r");
+        QTest::newRow("with a NUL") << QByteArray("<p>one</p>\n<p>two</p>").append('\0').append('\n') << lines << items << 1
+                                    << QByteArray("<li>one</li>\n<li>two</li>").append('\0').append('\n');
+        QTest::newRow("UTF-16 LE") << Utf16File(u"<p>one</p>\n<p>two</p>\n") << lines << items << 1
+                                   << Utf16File(u"<li>one</li>\n<li>two</li>\n");
+        QTest::newRow("UTF-16 BE") << Utf16File(u"<p>one</p>\r<p>two</p>\r", true) << lines << items << 1
+                                   << Utf16File(u"<li>one</li>\r<li>two</li>\r", true);
+        // Broken UTF-16 is read byte for byte, as the editor reads it: a NUL
+        // byte beside each character, and beside each line break.
+        const QByteArray broken = Utf16File(u"<p>one</p>\n<p>two</p>\n") + 'x';
+        QTest::newRow("broken UTF-16, the lines of a whole page") << broken << lines << items << 0 << broken;
+        QTest::newRow("broken UTF-16, the lines of a broken page")
+            << broken << QString::fromLatin1("p\0>\0\r\0<\0p", 9) << "_\r\n_" << 1
+            << Utf16File(u"<p>one</").append("_\n_").append(Utf16File(u"p>two</p>\n").mid(3)).append('x');
+        QTest::newRow("no such lines: an empty line between")
+            << QByteArray("<p>one</p>\n\n<p>two</p>\n") << lines << items << 0 << QByteArray("<p>one</p>\n\n<p>two</p>\n");
+        // A lone CR put just before a lone LF would make one CR LF of the
+        // two: the runs of breaks there trade places, and no line is lost.
+        QTest::newRow("a hit deleted between a lone CR and a lone LF")
+            << QByteArray("a\rb\nc\r\n") << "b" << "" << 1 << QByteArray("a\n\rc\r\n");
+        QTest::newRow("a replacement ending in a lone CR before a lone LF")
+            << QByteArray("x\ra\rb\nc") << "\r\nb" << "\n" << 1 << QByteArray("x\ra\n\rc");
+        QTest::newRow("a replacement's empty line between a lone CR and a lone LF")
+            << QByteArray("a\rb\nc") << "a\nb\nc" << "a\n\nc" << 1 << QByteArray("a\n\rc");
+    }
+    void lineBreaksMatchAnyKind()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(int, count);
+        QFETCH(QByteArray, after);
+        const QString path = folder + "/page.htm";
+        writeAll(path, before);
+        for (const bool matchCase : {false, true}) {
+            const PreparedReplaceFile searched = PrepareReplaceFile(path, find, replacement, matchCase, false);
+            QVERIFY(searched.read);
+            QCOMPARE(searched.count, qsizetype(count));
+            const PreparedReplaceFile replaced = PrepareReplaceFile(path, find, replacement, matchCase, true);
+            QCOMPARE(replaced.count, qsizetype(count));
+            QVERIFY(replaced.representable);
+            QCOMPARE(replaced.bytes.isEmpty(), count == 0);
+        }
+        const PreparedReplaceFile replaced = PrepareReplaceFile(path, find, replacement, false, true);
+        if (count > 0)
+            QCOMPARE(WritePreparedFile(nullptr, path, replaced), ReplaceWriteResult::Written);
+        QCOMPARE(readAll(path), after);
+    }
+
     // A file is searched on its bytes where that finds what the search on
     // its text finds; the result is the same either way: the count, the new
     // bytes, and whether the file's encoding can hold them.
@@ -170,6 +246,8 @@ private slots:
         QTest::newRow("UTF-16 BE, case matched") << Utf16File(u"Foo foo", true) << "foo" << "xy" << true;
         QTest::newRow("UTF-16, a find text of its bytes") << Utf16File(u"ab") << "a" << "x" << true;
         QTest::newRow("broken UTF-16 is Windows-1252") << QByteArray("\xFF\xFE" "a\0b", 5) << "a" << "x" << true;
+        QTest::newRow("a find text's line break, breaks of each kind") << QByteArray("a\nb a\r\nB a\rb a\n\nb") << "A\r\nb" << "-" << false;
+        QTest::newRow("a replacement's line breaks, in the file's first kind") << QByteArray("a\rb\r\na") << "a" << "\r\n\n" << true;
     }
     void preparedAsTheTextIsSearched()
     {
@@ -183,7 +261,8 @@ private slots:
     void preparedAsTheTextIsSearchedAtRandom()
     {
         const QStringList pieces = {"a", "A", "b", "k", "K", "s", "S", "\u212a", "\u017f", "\u00e9", "\u00c9", "\u20ac",
-                                    QString(QChar(0xFEFF)), "\U0001F600", "\r\n", " ", "ab", "\u00ff", "\u0178"};
+                                    QString(QChar(0xFEFF)), "\U0001F600", "\r\n", " ", "ab", "\u00ff", "\u0178",
+                                    "\r", "\n"};
         QRandomGenerator random(56);
         auto text = [&](int most) {
             QString made;

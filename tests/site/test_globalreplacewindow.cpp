@@ -12,10 +12,12 @@
 #include "mainwindow/HelpWindow.h"
 #include "site/GlobalReplaceWindow.h"
 #include "GuiDriver.h"
+#include "Utf16File.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -395,6 +397,72 @@ private slots:
         QCOMPARE(prompts(), QStringList{kFindDone});
         QCOMPARE(readBytes(a), QByteArray("<strong>one</B> <strong>two</b>\r\n"));
         QCOMPARE(readBytes(report), reportAfterReplace);
+    }
+
+    // Two lines selected across a line break of a CR LF page are found in
+    // pages of every kind of line break, and the replacement's line breaks go
+    // in in each page's own kind (in a mixed page, that of the break
+    // matched); a page without the two lines keeps every byte.
+    void aLineBreakOfTheFindTextMatchesAnyKind()
+    {
+        struct Page {
+            QString name;
+            QByteArray before;
+            QByteArray after;
+        };
+        const QList<Page> pages = {
+            {"a.htm", "<p>one</p>\r\n<p>two</p>\r\n", "<li>one</li>\r\n<li>two</li>\r\n"},
+            {"b.htm", "<p>one</p>\n<p>two</p>\n", "<li>one</li>\n<li>two</li>\n"},
+            {"c.htm", "<p>one</p>\r<p>two</p>\r", "<li>one</li>\r<li>two</li>\r"},
+            {"d.htm", "<p>zero</p>\r\n<p>one</p>\n<p>two</p>\r", "<p>zero</p>\r\n<li>one</li>\n<li>two</li>\r"},
+            {"e.htm", QByteArray("<p>one</p>\n<p>two</p>").append('\0').append('\n'),
+             QByteArray("<li>one</li>\n<li>two</li>").append('\0').append('\n')},
+            {"f.htm", Utf16File(u"<p>one</p>\n<p>two</p>\n"), Utf16File(u"<li>one</li>\n<li>two</li>\n")},
+            {"g.htm", Utf16File(u"<p>one</p>\r<p>two</p>\r", true), Utf16File(u"<li>one</li>\r<li>two</li>\r", true)},
+            {"h.htm", "<p>one</p>\n\n<p>two</p>\n", "<p>one</p>\n\n<p>two</p>\n"},
+        };
+        QStringList names;
+        for (const Page& page : pages) {
+            file(page.name, page.before);
+            names << page.name;
+        }
+        const QString source = file("lines.txt", "<p>one</p>\r\n<p>two</p>\r\n");
+        startWithDocument();
+        // The two lines selected on the CR LF page go into the find box as
+        // the window opens; the replacement is pasted.
+        DocumentWindow* form = OpenDocumentFile(source);
+        QVERIFY(form);
+        QApplication::setActiveWindow(session.window.get());
+        form->textControl()->setFocus();
+        keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+        keyIntoFocus(Qt::Key_Down, Qt::ShiftModifier);
+        keyIntoFocus(Qt::Key_End, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        GlobalReplaceWindow& window = open();
+        selectFiles(window, names);
+        auto* findBox = Gui::child<QLineEdit>(window, GlobalReplaceWindow::FindBox);
+        auto* replaceBox = Gui::child<QLineEdit>(window, GlobalReplaceWindow::ReplaceBox);
+        QApplication::clipboard()->setText("<li>one</li>\r\n<li>two</li>");
+        QTest::mouseClick(replaceBox, Qt::LeftButton);
+        keyIntoFocus(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(findBox->text(), QString("<p>one</p>\r\n<p>two</p>"));
+        QCOMPARE(replaceBox->text(), QString("<li>one</li>\r\n<li>two</li>"));
+
+        QStringList found;
+        for (const Page& page : pages)
+            found << folder + "/" + page.name + (page.before == page.after ? " | 0" : " | 1");
+        ui().clear();
+        QTest::mouseClick(Gui::child<QPushButton>(window, GlobalReplaceWindow::FindButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(rows(window), found);
+        ui().clear();
+        QTest::mouseClick(Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(rows(window), found);
+        QCOMPARE(prompts().last(), replaceDone(7, 1, folder + "/"));
+        for (const Page& page : pages)
+            QVERIFY2(readBytes(folder + "/" + page.name) == page.after, qPrintable(page.name));
     }
 
     // Files that are open, read-only or gone are told about, skipped and reported with 0.
