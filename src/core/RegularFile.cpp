@@ -59,17 +59,6 @@ int openForReading(const QString& path, struct stat* info, ReadResult* result)
     return fd;
 }
 
-FileStamp stampOf(const struct stat& info)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.size = info.st_size;
-    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    return stamp;
-}
-
 // Reads until the room is full or the file ends, going on after a signal:
 // the bytes read (fewer than the room only at the end of the file), or -1 on
 // an error (errno says which).
@@ -99,7 +88,7 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
     if (fd < 0)
         return result;
     if (stamp)
-        *stamp = stampOf(info);
+        *stamp = StampOfStatus(info);
     if (info.st_size > limit) {
         ::close(fd);
         return {ReadProblem::TooLarge, EFBIG};
@@ -226,12 +215,23 @@ QString ReadProblemText(const ReadResult& result, const QString& path, qint64 li
     return {};
 }
 
+FileStamp StampOfStatus(const struct stat& info)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    return stamp;
+}
+
 FileStamp StampOf(const QString& path)
 {
     struct stat info {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    return stampOf(info);
+    return StampOfStatus(info);
 }
 
 bool FileChangedSince(const QString& path, const FileStamp& known)

@@ -7,6 +7,8 @@
 // A file's stamp (size and modification time) tells whether another program
 // changed it since it was read or written.
 
+#include "core/FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,7 +32,6 @@ struct ReadResult {
 };
 
 class QFile;
-struct FileStamp;
 // The whole file, read once; its stamp as it was opened, when asked for.
 ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit = kLargestReadFile,
                            FileStamp* stamp = nullptr);
@@ -53,16 +54,7 @@ QString UnencodableNameText(const QString& path);
 // "<file> is larger than 1 GB." and the like, for a message.
 QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit = kLargestReadFile);
 
-// What a save compares: the file's size and modification time (to the
-// nanosecond) and its identity on the disk.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+// The file's stamp (core/FileStamp.h) as its name finds it now.
 FileStamp StampOf(const QString& path);
 // The test of every save over a file that was read (or last written) with
 // the stamp known: true when the file is there and its stamp differs, that

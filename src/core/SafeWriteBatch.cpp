@@ -179,6 +179,7 @@ QList<WriteResult> SafeWriteBatch::Commit()
             writer.Cancel();
             member->result.problem = problemFor(folder.error);
             member->result.systemError = folder.error;
+            member->result.stamp = {};
         } else {
             const int old = holdReplacedFile(writer.d_->target, spare);
             if (writer.replaceTarget(false)) {

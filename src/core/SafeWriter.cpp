@@ -149,6 +149,15 @@ bool syncFile(int fd)
     return ::fsync(fd) == 0;
 }
 
+bool stampWritten(int fd, FileStamp* stamp)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return false;
+    *stamp = StampOfStatus(info);
+    return true;
+}
+
 // Closes the descriptor in every case; false (errno set) when the close reported a failure.
 bool closeFile(int& fd)
 {
@@ -329,6 +338,7 @@ bool SafeFileWriter::failWith(int error)
     Cancel();
     result_.problem = problemFor(error);
     result_.systemError = error;
+    result_.stamp = {};
     return false;
 }
 
@@ -394,7 +404,7 @@ bool SafeFileWriter::finishUnsynced()
     if (!d.opened || d.finished || d.fd < 0 || d.inPlace)
         return false;
     PlanTarget planTarget(d.target);
-    if (!writeBuffer(d.fd, d.buffer, d.written) || !closeFile(d.fd))
+    if (!writeBuffer(d.fd, d.buffer, d.written) || !stampWritten(d.fd, &result_.stamp) || !closeFile(d.fd))
         return failWith(errno);
     return true;
 }
@@ -412,6 +422,7 @@ bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
         return failWith(errno);
     d.temporary.clear();
     d.finished = true;
+    planned(WriteFaults::Step::Placed);
     if (syncFolderAfter)
         syncFolder(folderOf(d.target));
     return true;
@@ -441,13 +452,17 @@ bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
             return failWith(errno);
     }
     d.written = bytes.size();
-    if (::ftruncate(d.fd, d.written) != 0 || !syncFile(d.fd) || !closeFile(d.fd))
+    // The stamp at once after the last change of the file: another
+    // program's write from here on is not taken for this one.
+    if (::ftruncate(d.fd, d.written) != 0 || !stampWritten(d.fd, &result_.stamp) || !syncFile(d.fd)
+        || !closeFile(d.fd))
         return failWith(errno);
     d.finished = true;
     markSafetyCopyFinished(d.copy);
     removeSafetyCopy(d.copy);
     // Saved again: the copies earlier saves of this file left go too.
     removeSafetyCopiesOf({d.target});
+    planned(WriteFaults::Step::Placed);
     return true;
 }
 
@@ -464,7 +479,10 @@ bool SafeFileWriter::Commit()
         return commitInPlace(bytes);
     }
     PlanTarget planTarget(d.target);
-    if (!writeBuffer(d.fd, d.buffer, d.written) || !syncFile(d.fd) || !closeFile(d.fd))
+    // The temporary file is this writer's alone: its status is the stamp of
+    // the bytes written, and the rename keeps it.
+    if (!writeBuffer(d.fd, d.buffer, d.written) || !syncFile(d.fd) || !stampWritten(d.fd, &result_.stamp)
+        || !closeFile(d.fd))
         return failWith(errno);
     if (!replaceTarget(true))
         return false;

@@ -29,6 +29,10 @@
 // without write permission (its mode bits, or the system's answer) is
 // refused rather than replaced through a new one.
 //
+// A write that succeeded gives the stamp of the bytes it wrote
+// (WriteResult::stamp), from its own descriptor: the temporary file's,
+// before the rename, or the file's right after its write in place.
+//
 // A batch (SafeWriteBatch) writes the temporary files of many targets, syncs
 // the disk once and then renames them all: each target is whole, old or new,
 // whenever the program is stopped.

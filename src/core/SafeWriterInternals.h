@@ -51,6 +51,9 @@ QByteArray folderOf(const QByteArray& path);
 // Writes everything or fails with errno set.
 bool writeAll(int fd, const char* data, qsizetype size);
 bool syncFile(int fd);
+// The stamp of the bytes written through the descriptor, from its own
+// status; false with errno set.
+bool stampWritten(int fd, FileStamp* stamp);
 // Closes the descriptor in every case; false (errno set) when the close reported a failure.
 bool closeFile(int& fd);
 // The folder's entries on the disk: after a rename. A folder that cannot be

@@ -16,6 +16,10 @@ enum class Step {
     Sync,             // each sync of a file, a folder or a disk
     Rename,           // the rename over the target
     SafetyCopy,       // the copy of the old file into the data folder
+    // The new bytes are the target's: just renamed over it (before the
+    // folder's sync), or written in place and closed. Never fails: a test
+    // runs another program's write here with Before.
+    Placed,
 };
 // The nth time (counted from 1, from this call on) that the step is taken it
 // fails with the error (errno); nth 0: every time. Given a folder, only the

@@ -3,6 +3,8 @@
 // options it takes: small, for the code that only passes them on or reports
 // them.
 
+#include "core/FileStamp.h"
+
 #include <QString>
 
 enum class WriteProblem {
@@ -30,6 +32,12 @@ struct WriteResult {
     // are then in safetyCopy.
     bool unchanged = true;
     QString safetyCopy;
+    // Once written: the stamp of the bytes written, from the writer's own
+    // descriptor: the temporary file's status before its rename (which
+    // keeps its size, time and inode), or the file's right after its write
+    // in place. Never the name's afterwards, where another program may
+    // already have written.
+    FileStamp stamp;
     bool ok() const { return problem == WriteProblem::None; }
     // The system's words for the failed step ("No space left on device").
     QString SystemText() const;

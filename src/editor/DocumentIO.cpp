@@ -115,7 +115,9 @@ StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult
         outcome.kind = StampedWrite::Failed;
         return outcome;
     }
-    outcome.stamp = StampOf(path);
+    // The stamp of the bytes written, not of whatever the name holds by now:
+    // another program may have written the file the moment it was in place.
+    outcome.stamp = outcome.write.stamp;
     return outcome;
 }
 

@@ -59,9 +59,11 @@ WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const F
                                const WriteOptions& options = {});
 // A write of bytes over the file a window read (or last wrote) with the
 // stamp known, as a document's save makes it: the file's save lock
-// (core/SaveLock) is held from the check to the new file's stamp, and the
-// bytes are written only while the file is as the stamp says
-// (FileChangedSince), or when replaceChanged says the user agreed.
+// (core/SaveLock) is held from the check until the new file is in place, and
+// the bytes are written only while the file is as the stamp says
+// (FileChangedSince), or when replaceChanged says the user agreed. The new
+// stamp is the writer's own of the bytes it wrote: a program that writes the
+// file the moment it is in place has changed it since.
 struct StampedWrite {
     enum Kind {
         Written,
@@ -71,7 +73,7 @@ struct StampedWrite {
     };
     Kind kind = Written;
     WriteResult write;
-    FileStamp stamp;   // the new file's stamp, once written
+    FileStamp stamp;   // once written: the stamp of the bytes written (WriteResult::stamp)
 };
 // The write itself (write), made under the lock once the check has passed,
 // returns the writer's account; a document writes its text that way without

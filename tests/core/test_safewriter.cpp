@@ -3,6 +3,7 @@
 // links, named pipes, devices and folders; writing in place after a safety
 // copy; the batch; and a save killed at random points.
 
+#include "AnotherWriter.h"
 #include "TestEnvironment.h"
 
 #include "core/ContentHash.h"
@@ -558,6 +559,69 @@ private slots:
         WaitForReleasedFiles();
         QCOMPARE(openDescriptors(), before);
         QCOMPARE(strayFiles(folder, names), QStringList());
+    }
+
+    // Another program writes the page in place the moment the save put it
+    // there (bytes as long as the save's, a time later in the same second):
+    // the save's stamp is that of its own bytes, so the page shows as
+    // changed since, whichever way it was written. With no one else about,
+    // the stamp is the one the name gives.
+    void theStampIsOfTheBytesWritten_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("renamed into place") << "renamed";
+        QTest::newRow("in place, a read-only folder") << "read-only folder";
+        QTest::newRow("in place, a hard link") << "hard link";
+        QTest::newRow("a batch, renamed into place") << "batch";
+        QTest::newRow("a batch, in place, a hard link") << "batch, hard link";
+    }
+    void theStampIsOfTheBytesWritten()
+    {
+        QFETCH(QString, way);
+        const QString page = folder + "/page.htm", other = folder + "/sub/other.htm";
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        put(page, "<p>the page</p>\n");
+        put(other, "<p>another page</p>\n");
+        if (way.contains("hard link"))
+            QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(folder + "/second.htm").constData()),
+                     0);
+        if (way == "read-only folder")
+            WriteFaults::Fail(Step::CreateTemporary, 0, EACCES, folder);
+        const bool batched = way.startsWith("batch");
+        WriteResult otherResult;
+        const auto save = [&](const QByteArray& bytes) {
+            if (!batched)
+                return WriteFileSafely(page, bytes);
+            // Another page in the batch, of another folder: no one writes it.
+            SafeWriteBatch batch;
+            batch.Add(page, bytes);
+            batch.Add(other, bytes);
+            const QList<WriteResult> results = batch.Commit();
+            otherResult = results.value(1);
+            return results.value(0);
+        };
+        const quint64 before = StampOf(page).inode;
+
+        const QByteArray ours("<p>our page</p>\n"), theirs("<P>OUR PAGE</P>\n");
+        const auto write = WriteOverThePageOnceSaved(page, theirs);
+        const WriteResult saved = save(ours);
+        QVERIFY(saved.ok());
+        QVERIFY(write->written);
+        QCOMPARE(write->placed, ours);
+        QCOMPARE(readAll(page), theirs);
+        // In place, the page keeps its inode; renamed, it has the new file's.
+        QCOMPARE(StampOf(page).inode == before, way != "renamed" && way != "batch");
+        QCOMPARE(saved.stamp, write->placedStamp);
+        QVERIFY(FileChangedSince(page, saved.stamp));
+        if (batched) {
+            QVERIFY(otherResult.ok());
+            QCOMPARE(otherResult.stamp, StampOf(other));
+        }
+
+        const WriteResult alone = save("<p>the page again</p>\n");
+        QVERIFY(alone.ok());
+        QCOMPARE(alone.stamp, StampOf(page));
+        QVERIFY(!FileChangedSince(page, alone.stamp));
     }
 
     // Only regular files are read, whole or as they go: a device, a named

@@ -1,6 +1,7 @@
 // Opening and saving documents, new documents from their skeletons, page
 // templates and the recent-file list.
 
+#include "AnotherWriter.h"
 #include "GuiDriver.h"
 #include "MainWindowSession.h"
 
@@ -8,6 +9,7 @@
 #include "core/Preferences.h"
 #include "core/Runtime.h"
 #include "core/SafeWriter.h"
+#include "core/SaveLock.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/NewDocuments.h"
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -59,6 +62,7 @@ private slots:
     {
         session.endRow();
         SetClock({});
+        WriteFaults::Clear();
     }
 
     // Opening and saving an unchanged file gives back every byte.
@@ -206,6 +210,112 @@ private slots:
             QVERIFY(ui().messages.isEmpty());
             QCOMPARE(readBytes(path), QByteArray("again mine old\r\n"));
         }
+    }
+
+    // Another program writes the page in place the moment Ctrl+S put it
+    // there (a formatter or a sync client woken by the save): the next
+    // Ctrl+S asks before it writes over that, whichever way the save wrote
+    // the page; No keeps the other program's bytes, Yes writes the document.
+    void aWriteJustAfterTheSaveIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("renamed into place") << "renamed";
+        QTest::newRow("in place, a read-only folder") << "read-only folder";
+        QTest::newRow("in place, a hard link") << "hard link";
+    }
+    void aWriteJustAfterTheSaveIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        const QString path = folder + "/page.htm";
+        writeBytes(path, "<p>the page</p>\r\n");
+        if (way == "hard link")
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/second.htm").constData()),
+                     0);
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        session.start(path);
+        DocumentWindow* form = session.active();
+        QVERIFY(form && form->Caption() == path);
+        QCOMPARE(QApplication::focusWidget(), form->textControl());
+        const QByteArray theirs("A<P>THE PAGE</P>\r\n");
+        const auto write = WriteOverThePageOnceSaved(path, theirs);
+
+        QTest::keyClicks(QApplication::focusWidget(), "A");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(ui().messages.size(), 0);
+        QVERIFY(write->written);
+        QCOMPARE(write->placed, QByteArray("A<p>the page</p>\r\n"));
+        QVERIFY(!form->IsModified());
+
+        QTest::keyClicks(QApplication::focusWidget(), "B");
+        ui().answerMessage(MbNo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(),
+                 path + " has been changed by another program since it was opened. Replace it with this document?");
+        QCOMPARE(readBytes(path), theirs);
+        QVERIFY(form->IsModified());
+
+        ui().clear();
+        ui().answerMessage(MbYes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(readBytes(path), QByteArray("AB<p>the page</p>\r\n"));
+        QVERIFY(!form->IsModified());
+    }
+
+    // Another instance holds the page's save lock all the while a save
+    // waits for it: nothing is written, the user is told, and the document
+    // stays modified, and open when the save came from closing it. Once the
+    // lock is let go, Ctrl+S saves without a question.
+    void aSaveLockHeldThroughTheWaitWritesNothing_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Ctrl+S") << false;
+        QTest::newRow("closing it, Yes to saving") << true;
+    }
+    void aSaveLockHeldThroughTheWaitWritesNothing()
+    {
+        QFETCH(bool, closing);
+        const QString path = folder + "/page.htm";
+        const QByteArray page("<p>the page</p>\r\n");
+        writeBytes(path, page);
+        session.start(path);
+        DocumentWindow* form = session.active();
+        QVERIFY(form && form->Caption() == path);
+        QTest::keyClicks(QApplication::focusWidget(), "A");
+        SetSaveLockWait(300);
+        const auto restoreWait = qScopeGuard([] { SetSaveLockWait(0); });
+        {
+            const SaveLock held(path);
+            QVERIFY(!held.Busy());
+            if (closing) {
+                ui().answerMessage(MbYes);
+                session.chooseMenuItem(MenuItem::CloseDocument);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(ui().messages.size(), closing ? 2 : 1);
+        QCOMPARE(ui().lastMessage(), "Another instance of Corvane is still saving " + path
+                                         + ". This document has not been saved; save it again when that save has "
+                                           "finished.");
+        QCOMPARE(readBytes(path), page);
+        QVERIFY(IsDocumentOpen(path, false));
+        QCOMPARE(session.active(), form);
+        QVERIFY(form->IsModified());
+
+        ui().clear();
+        form->textControl()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(ui().messages.size(), 0);
+        QCOMPARE(readBytes(path), "A" + page);
+        QVERIFY(!form->IsModified());
     }
 
     // Only regular files open: a device, a named pipe and a folder are

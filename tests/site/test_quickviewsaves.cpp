@@ -5,12 +5,14 @@
 // or a symbolic link. Save then asks as a document's save asks; No writes
 // nothing and keeps the edit on screen, Yes writes Quick View's text.
 
+#include "AnotherWriter.h"
 #include "MainWindowSession.h"
 #include "SiteFixtures.h"
 
 #include "core/DialogNames.h"
 #include "core/FileControls.h"
 #include "core/MenuItemNames.h"
+#include "core/SafeWriter.h"
 #include "core/SaveLock.h"
 #include "core/Ui.h"
 #include "site/QuickViewWindow.h"
@@ -197,6 +199,7 @@ private slots:
         session.stop();
         Dialogs::Clear();
         SetSaveLockWait(0);
+        WriteFaults::Clear();
     }
 
     // B's Quick View shows page.htm; another writer writes the page under
@@ -274,6 +277,49 @@ private slots:
         }
         QCOMPARE(SiteFixtures::bytesOf(written), SiteFixtures::bytesOf(page()));
         QCOMPARE(QDir(SaveLockFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // Another program writes the page in place the moment Quick View's Save
+    // put it there (a formatter or a sync client woken by the save): the
+    // next Save asks before it writes over that, whichever way the save
+    // wrote the page, and No keeps the other program's bytes.
+    void aWriteJustAfterTheSaveIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("renamed into place") << "renamed";
+        QTest::newRow("in place, a read-only folder") << "read-only folder";
+        QTest::newRow("in place, a hard link") << "hard link";
+    }
+    void aWriteJustAfterTheSaveIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        putPage(way == "hard link" ? "hard.htm" : "page.htm");
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        const QByteArray theirs = "A<P>THE PAGE</P>\r\n";
+        std::shared_ptr<AnotherWrite> write;
+        QStringList messagesFirst, messagesAfter;
+        QByteArray afterNo;
+        quickViewThePage([&](QuickViewWindow& view) {
+            write = WriteOverThePageOnceSaved(page(), theirs);
+            QTest::keyClicks(QApplication::focusWidget(), "A");
+            pressSave(view);
+            for (const MessageRequest& message : ui().messages)
+                messagesFirst << message.prompt;
+            ui().clear();
+            QTest::keyClicks(QApplication::focusWidget(), "B");
+            ui().answerMessage(MbNo);
+            pressSave(view);
+            for (const MessageRequest& message : ui().messages)
+                messagesAfter << message.prompt;
+            afterNo = SiteFixtures::bytesOf(page());
+        });
+        QCOMPARE(messagesFirst, QStringList());
+        QVERIFY(write && write->written);
+        QCOMPARE(write->placed, "A" + kPage);
+        QCOMPARE(messagesAfter, QStringList{question()});
+        QCOMPARE(afterNo, theirs);
+        QCOMPARE(SiteFixtures::bytesOf(page()), theirs);
     }
 
     // Leaving with an edit after another program changed the page: Yes to
