@@ -56,6 +56,13 @@ public:
         addBefore(place);
     }
 
+    // Whether the place, a position in the text of size bytes, is kept.
+    bool holds(long place, long size) const
+    {
+        return std::binary_search(before_.begin(), before_.end(), place)
+            || std::binary_search(after_.begin(), after_.end(), size - place);
+    }
+
     // The places, as positions in the text of size bytes; none are kept.
     std::vector<long> take(long size)
     {

@@ -126,10 +126,14 @@ TextControl::Resolved TextControl::resolve(int offset) const
     const long length = SendScintilla(SCI_GETLENGTH);
     const CodeUnitIndex::Position at = codeUnits().PositionOf(offset, length, textReader());
     Resolved result{at.byte, static_cast<int>(at.units)};
-    // Never between CR and LF: a position inside the line break goes to the end of its line.
+    // Never between CR and LF: a position inside the line break goes to the
+    // end of its line. Unless the command's edits joined a lone CR and a lone
+    // LF there, which are kept apart when it ends: the position lies between
+    // the two lines they end, and stays there.
     if (result.byte > 0 && result.byte < length
         && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(result.byte)) == '\n'
-        && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(result.byte - 1)) == '\r') {
+        && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(result.byte - 1)) == '\r'
+        && !junctions_.holds(result.byte, length)) {
         --result.byte;
         --result.offset;
     }
@@ -506,12 +510,16 @@ void TextControl::endEditBurst()
         return;
     // An insertion and its deletion on the last line changed, outside the
     // undo history: the text stays as it is, and Scintilla's range reaches
-    // that line.
+    // that line. The insertion goes through the target, which moves the
+    // selection as any edit does (the deletion moves it back): the one that
+    // inserts at a position would drop it to the caret, and a selection the
+    // command left (the text a tag pair wrapped) would be lost.
     const long line = std::min(lines.end, static_cast<long>(SendScintilla(SCI_GETLINECOUNT))) - 1;
     const long at = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     touchingForWrap_ = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(at), " ");
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(at), at);
+    SendScintilla(SCI_REPLACETARGET, 1UL, " ");
     SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(at), 1L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     touchingForWrap_ = false;

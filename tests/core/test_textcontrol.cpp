@@ -701,7 +701,8 @@ private slots:
     // The places where a command's edits met the text move with its later
     // edits as the text does, in whatever order the edits come: a place after
     // an edit by the edit's length, one inside a deletion to its start, one
-    // at an insertion's position stays before it.
+    // at an insertion's position stays before it. Each is known as kept
+    // until they are taken.
     void junctionsMoveWithEdits()
     {
         QRandomGenerator random(7);
@@ -737,6 +738,9 @@ private slots:
                     size += length;
                 }
             }
+            for (const long place : model)
+                QVERIFY(junctions.holds(place, size));
+            QVERIFY(!junctions.holds(size + 1, size));
             const std::vector<long> taken = junctions.take(size);
             QVERIFY(std::is_sorted(taken.begin(), taken.end()));
             QCOMPARE(std::set<long>(taken.begin(), taken.end()), std::set<long>(model.begin(), model.end()));

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -179,6 +180,58 @@ void select(const Places& places, qsizetype from, qsizetype to)
 {
     caretTo(places, from);
     key(Qt::Key_Right, Qt::ShiftModifier, places.keysTo(to) - places.keysTo(from));
+}
+
+// A point on the text box's page just after the byte position.
+QPoint pointAt(const TextControl* box, long position)
+{
+    return {int(box->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)) + 1,
+            int(box->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) + 2};
+}
+
+// The user presses the mouse on the selection and moves it: the text box
+// begins a drag of the selected text, and the user drops it at the byte
+// position. (The drag begins by making its QDrag, a child of the text box;
+// the drop that a window system would deliver while the drag runs comes
+// then, to the text box's page, which takes it as a move within itself.)
+void dragSelectionTo(TextControl* box, long position)
+{
+    struct Dropper : QObject {
+        TextControl* box = nullptr;
+        QPoint target;
+        QString text;
+        bool dropped = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != box || event->type() != QEvent::ChildAdded || dropped)
+                return false;
+            dropped = true;
+            QMimeData data;
+            data.setText(text);
+            QWidget* page = box->viewport();
+            QDragEnterEvent enter(target, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(page, &enter);
+            QDragMoveEvent move(target, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(page, &move);
+            QDropEvent drop(QPointF(target), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(page, &drop);
+            return false;
+        }
+    } dropper;
+    dropper.box = box;
+    dropper.target = pointAt(box, position);
+    dropper.text = box->SelText();
+    box->installEventFilter(&dropper);
+    QWidget* page = box->viewport();
+    const QPoint grab = pointAt(box, box->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART) + 1);
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, grab);
+    for (int step = 1; step <= 3 && !dropper.dropped; ++step) {
+        const QPoint at = grab + (dropper.target - grab) * step / 3;
+        QMouseEvent move(QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
+    box->removeEventFilter(&dropper);
+    QVERIFY2(dropper.dropped, "no drag began");
 }
 
 } // namespace
@@ -485,6 +538,75 @@ private slots:
         QCOMPARE(readBytes(path), saved);
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->textControl()->Utf8Text(), file);
+    }
+
+    // After an edit that would have joined a lone CR and a lone LF, the
+    // caret and the selection stand where they stand on the CR LF twin once
+    // the window's events have run: Replace All whose last hit lay between
+    // the two leaves the caret on the line the hit was on, and text dragged
+    // from between them and dropped further on is left selected. The status
+    // bar shows the twin's line, and a key typed then goes where it goes on
+    // the twin.
+    void editsJoiningBreaksLeaveTheSelectionAsOnTheTwin_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("edit");   // 0: Replace All of "x" by nothing; 1: "xy" dragged two lines on, before "!"
+        QTest::newRow("Replace All, LF first") << QByteArray("<p>a</p>\nx<p>b</p>\rx\n<p>c</p>\r\n") << 0;
+        QTest::newRow("Replace All, CR first") << QByteArray("<p>a</p>\rx<p>b</p>\rx\n<p>c</p>\n") << 0;
+        QTest::newRow("drag and drop, LF first") << QByteArray("<p>a</p>\n<p>b</p>\rxy\n<p>c</p>\n<p>d</p>!\r\n") << 1;
+        QTest::newRow("drag and drop, CR first") << QByteArray("<p>a</p>\r<p>b</p>\rxy\n<p>c</p>\r<p>d</p>!\n") << 1;
+    }
+    void editsJoiningBreaksLeaveTheSelectionAsOnTheTwin()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, edit);
+        session.startEmpty();
+        struct Seen {
+            QString line;
+            QByteArray selected;
+            QByteArray saved;
+        };
+        const auto run = [&](const QByteArray& bytes, const QString& name) {
+            Seen seen;
+            const QString path = folder + u'/' + name + ".htm";
+            writeBytes(path, bytes);
+            DocumentWindow* form = open(path);
+            [&] { QVERIFY(form); }();
+            if (!form)
+                return seen;
+            focusText();
+            TextControl* box = form->textControl();
+            const Places at(bytes);
+            if (edit == 0) {
+                caretTo(at, 0);
+                chooseMenuItem(MenuItem::Replace);
+                QCoreApplication::processEvents();
+                FindReplaceWindow* window = FindReplaceWindow::Instance();
+                [&] { QVERIFY(window && window->isVisible()); }();
+                typeIntoFocus("x");
+                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
+                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
+                focusText();
+            } else {
+                const qsizetype from = at.text.indexOf("xy");
+                select(at, from, from + 2);
+                dragSelectionTo(box, long(at.text.indexOf('!')));
+            }
+            QTest::qWait(20);
+            seen.line = session.window->statusPanels()->Text(4);
+            seen.selected = withCrLf(box->SelText().toUtf8());
+            typeIntoFocus("k");
+            chooseMenuItem(MenuItem::Save);
+            seen.saved = withCrLf(readBytes(path));
+            return seen;
+        };
+        const Seen kept = run(file, "kept");
+        QVERIFY(ActiveForm()->Format().verbatim);
+        const Seen twin = run(withCrLf(file), "twin");
+        QCOMPARE(kept.line, twin.line);
+        QCOMPARE(kept.selected, twin.selected);
+        QCOMPARE(kept.saved, twin.saved);
+        QVERIFY(twin.saved.contains(edit == 0 ? "\r\nk\r\n" : "\r\n<p>c</p>\r\n<p>d</p>k!"));
     }
 };
 

@@ -7,6 +7,8 @@
 #include "core/AppHost.h"
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
+#include "core/Insertion.h"
+#include "core/MenuItemNames.h"
 #include "core/PreferencesDialog.h"
 #include "core/SettingsStore.h"
 #include "editor/NewDocuments.h"
@@ -14,6 +16,7 @@
 #include "effects/ScriptTagsDialog.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/ShortcutBar.h"
+#include "mainwindow/ShortcutBarItems.h"
 
 #include <QKeySequence>
 #include <QToolButton>
@@ -195,6 +198,72 @@ private slots:
         QCOMPARE(box->SelStart(), caret);
         QCOMPARE(box->SelLength(), selected);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    }
+
+    // A word typed into an opened page and selected with Shift+Left is still
+    // selected once the window's events have run after an item's pair wraps
+    // it, also when the pair's texts hold line breaks and when the page
+    // keeps its mixed breaks as read: the next pair (Ctrl+B) goes around it,
+    // and a key typed then replaces it.
+    void aWrappedWordStaysSelected_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        const std::pair<const char*, const char*> pairs[] = {
+            {"Scripting", "JSFunction"}, {"Scripting", "JSIfElse"}, {"Scripting", "JSForNext"},
+            {"Scripting", "JSDoWhile"},  {"Scripting", "ASP%"},     {"Tables", "TH"},
+        };
+        for (const auto& [group, key] : pairs) {
+            QTest::addRow("%s, CR LF page", key) << group << key << false;
+            QTest::addRow("%s, page kept with mixed breaks", key) << group << key << true;
+        }
+    }
+    void aWrappedWordStaysSelected()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        MainWindow& window = start("lower");
+        const QString path = TestEnvironment::current().newFolder("wrapped") + "/page.htm";
+        writeBytes(path, kept ? QByteArray("<p>one</p>\n<p>two</p>\r\r\n") : QByteArray("<p>one</p>\r\n<p>two</p>\r\n\r\n"));
+        ui().answerFile({path});
+        window.FrameAction(MenuItem::OpenDocuments)->trigger();
+        DocumentWindow* form = ActiveForm();
+        QVERIFY(form && form->Caption() == path);
+        QCOMPARE(form->Format().verbatim, kept);
+        TextControl* box = form->textControl();
+        // The item's group shown, then back to the page: at the end of its
+        // first line (before its lone LF in the kept page), a word selected.
+        ShortcutBar& b = bar(window);
+        for (int g = 1; g <= b.GroupCount(); ++g)
+            if (b.GroupKey(g) == group && b.CurrentGroup() != g)
+                Gui::click(b.GroupButton(g));
+        QApplication::setActiveWindow(form->window());
+        box->setFocus();
+        keyIntoFocus(Qt::Key_Home, Qt::ControlModifier);
+        keyIntoFocus(Qt::Key_End);
+        typeIntoFocus("Q");
+        keyIntoFocus(Qt::Key_Left, Qt::ShiftModifier);
+        const QByteArray before = box->Utf8Text();
+
+        clickItem(window, group, key);
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QCOMPARE(box->SelText(), QString("Q"));
+        keyIntoFocus(Qt::Key_B, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(box->SelText(), QString("Q"));
+        // Both pairs went in around it, the item's line breaks the page's first kind.
+        const std::optional<ShortcutPair> pair = ShortcutTagPair(key);
+        QVERIFY(pair);
+        const QString around = box->WithTypedLineBreaks(ApplyTagCase(pair->start, false)) + "<b>Q</b>"
+                             + box->WithTypedLineBreaks(ApplyTagCase(pair->end, false));
+        const QByteArray wrapped = box->Utf8Text();
+        QCOMPARE(wrapped, QByteArray(before).replace("Q", around.toUtf8()));
+        typeIntoFocus("Z");
+        QTest::qWait(20);
+        QCOMPARE(box->Utf8Text(), QByteArray(wrapped).replace("<b>Q</b>", "<b>Z</b>"));
     }
 
     void repeatAfterAPair()
