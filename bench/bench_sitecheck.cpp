@@ -21,7 +21,9 @@
 // What following the page's open elements costs: the tokenizer reads
 // documentation pages (navigation bars, deep nesting, tables, lists, inline
 // code, a few misnested formatting elements) with and without following
-// them, and both checks and the style-block reading take 10 MB pages of
+// them, Check Site takes documentation trees of those pages end to end with
+// and without following them (in instructions where the processor counts
+// them), and both checks and the style-block reading take 10 MB pages of
 // misnested formatting elements left open around blocks beside well-nested
 // pages of the same size and tags.
 
@@ -48,8 +50,12 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <linux/perf_event.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -538,6 +544,161 @@ void followingOnDocumentationPages()
     }
 }
 
+// ---- what Check Site costs on documentation -------------------------------------
+
+// The instructions this thread runs in user space, as the processor counts
+// them, where it lets a program count them (else Works() is false).
+class InstructionCounter {
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attr{};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+    bool Works() const { return fd_ >= 0; }
+    template <typename Run>
+    double Count(Run run)
+    {
+        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+        run();
+        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+        qint64 count = 0;
+        if (read(fd_, &count, sizeof count) != qint64(sizeof count))
+            return -1;
+        return double(count);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A documentation tree of the pages of documentationPage: api/module0.html
+// to module119.html (which link one another's anchors), an index that
+// links them all, the sections their navigation bars name and the files
+// their heads link. On a site of inline SVG the index also holds an SVG
+// whose self-closed STYLE is followed by a link to a page that is not
+// there: only a reading that follows the elements finds it.
+void writeDocumentationSite(const QString& folder, Icons icons)
+{
+    QByteArray index = "<!DOCTYPE html>\n<html><head><title>Reference</title></head><body><ul>\n";
+    for (int i = 0; i < 120; ++i) {
+        const QByteArray name = "module" + QByteArray::number(i) + ".html";
+        writeFile(folder + QStringLiteral("/api/") + QLatin1String(name), documentationPage(i, icons));
+        index += "<li><a href=\"api/" + name + "\">Module " + QByteArray::number(i) + "</a></li>\n";
+    }
+    if (icons != Icons::None)
+        index += "<svg viewBox=\"0 0 8 8\"><style/><a href=\"api/gone.html\"><circle r=\"4\"/></a></svg>\n";
+    writeFile(folder + QStringLiteral("/index.html"), index + "</ul></body></html>\n");
+    for (int k = 0; k < 10; ++k)
+        writeFile(folder + QStringLiteral("/section%1/index.html").arg(k),
+                  "<!DOCTYPE html><title>Section " + QByteArray::number(k) + "</title><a href=\"../index.html\">Reference</a>\n");
+    writeFile(folder + QStringLiteral("/_static/theme.css"), "body { margin: 0 }\n");
+    writeFile(folder + QStringLiteral("/_static/search.js"), "function search() {}\n");
+    writeFile(folder + QStringLiteral("/_static/logo.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, '\0'));
+}
+
+// Check Site, end to end (pages read, anchors looked for in the pages
+// linked, the rows and both reports written), on documentation trees beside
+// the same check with every page read by its tags alone, in the same run:
+// trees without inline SVG, with an SVG logo a page, with SVG icons
+// throughout and with SVG diagrams of HTML labels. Counted in instructions
+// where the processor counts them, else in this thread's processor time; a
+// median of runs of one and the other in turn.
+void checkSiteOnDocumentation(const QString& workFolder)
+{
+    InstructionCounter counter;
+    const struct {
+        Icons icons;
+        const char* name;
+        double target;
+    } kinds[] = {{Icons::None, "without SVG", 1.10},
+                 {Icons::Logo, "with an SVG logo", 1.15},
+                 {Icons::Throughout, "with SVG icons throughout", 1.15},
+                 {Icons::Diagrams, "with SVG diagrams of HTML labels", 1.15}};
+    const int repeats = counter.Works() ? 5 : 15;
+    for (const auto& kind : kinds) {
+        const QString folder = workFolder + QStringLiteral("/docs%1").arg(int(kind.icons));
+        writeDocumentationSite(folder, kind.icons);
+        struct Run {
+            SiteCheckResult result;
+            QStringList rows;
+        };
+        auto check = [&folder](Run& run) {
+            run.rows.clear();
+            SiteCheckHooks hooks;
+            hooks.row = [&run](const ResultRow& row) { run.rows << row.link + QStringLiteral(" | ") + row.status; };
+            run.result = CheckSite(folder, QStringLiteral("index.html"), hooks);
+        };
+        auto cost = [&counter](auto run) {
+            if (counter.Works())
+                return counter.Count(run);
+            const double start = threadSeconds();
+            run();
+            return threadSeconds() - start;
+        };
+        Run following, alone;
+        std::vector<double> followingCosts, aloneCosts;
+        for (int i = 0; i <= repeats; ++i) {
+            const double f = cost([&] { check(following); });
+            SetSitePageReading(HtmlReading::TagsAlone);
+            const double a = cost([&] { check(alone); });
+            SetSitePageReading(HtmlReading::FollowingElements);
+            if (i == 0)
+                continue;   // the first run takes the memory it uses from the system
+            followingCosts.push_back(f);
+            aloneCosts.push_back(a);
+        }
+        std::sort(followingCosts.begin(), followingCosts.end());
+        std::sort(aloneCosts.begin(), aloneCosts.end());
+        const double followingCost = followingCosts[followingCosts.size() / 2];
+        const double aloneCost = aloneCosts[aloneCosts.size() / 2];
+        // The same rows, but for the link that only following finds.
+        const bool svg = kind.icons != Icons::None;
+        QStringList expected = alone.rows;
+        if (svg)
+            expected << QStringLiteral("api/gone.html | Broken Link");
+        Bench::Require(following.result.ran && following.result.reportsWritten && following.result.pages >= 133
+                           && following.result.pages == alone.result.pages
+                           && following.result.values == alone.result.values + (svg ? 1 : 0) && following.rows == expected,
+                       QStringLiteral("Check Site on the documentation tree %1 read %2 pages, %3 values and the rows [%4]; "
+                                      "reading the tags alone %5 pages, %6 values and the rows [%7]")
+                           .arg(QLatin1String(kind.name))
+                           .arg(following.result.pages)
+                           .arg(following.result.values)
+                           .arg(following.rows.join(QStringLiteral("; ")))
+                           .arg(alone.result.pages)
+                           .arg(alone.result.values)
+                           .arg(alone.rows.join(QStringLiteral("; "))));
+        const QString unit = counter.Works() ? QStringLiteral("instructions") : QStringLiteral("s of processor time");
+        auto figure = [&counter](double cost) {
+            return counter.Works() ? QString::number(cost / 1e6, 'f', 1) + QStringLiteral(" M") : QString::number(cost, 'f', 3);
+        };
+        Bench::Print(QStringLiteral("  Check Site on a documentation tree %1 (%2 pages, %3 values), median of %4: %5 %6, "
+                                    "reading the tags alone %7; ratio %8   (target <= %9)")
+                         .arg(QLatin1String(kind.name))
+                         .arg(following.result.pages)
+                         .arg(following.result.values)
+                         .arg(repeats)
+                         .arg(figure(followingCost), unit, figure(aloneCost))
+                         .arg(followingCost / aloneCost, 0, 'f', 3)
+                         .arg(kind.target, 0, 'f', 2));
+    }
+}
+
 // A page of about 'bytes' of one line repeated, between a head with a style
 // block and an end with another, an inline SVG picture (so that the
 // elements are followed to the end), a link and the anchor it names.
@@ -784,6 +945,7 @@ int main(int argc, char* argv[])
     denseSvgChecks(work.path(), quiet);
 
     followingOnDocumentationPages();
+    checkSiteOnDocumentation(work.path());
     misnestedPages(work.path() + QStringLiteral("/lines"));
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();

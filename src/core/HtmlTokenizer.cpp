@@ -273,12 +273,19 @@ HtmlTokenizer::HtmlTokenizer(QStringView text, HtmlReading reading)
     : text_(text), open_(text), skim_(text), following_(reading != HtmlReading::TagsAlone),
       mayDefer_(reading == HtmlReading::FollowingElements)
 {
-    if (following_) {
-        lastForeignStart_ = LastForeignStart(text);
-        following_ = lastForeignStart_ >= 0;
-    }
+    // Following at every tag starts only on a page that may open SVG or
+    // MathML; deferred following notices them as they come.
+    if (following_ && !mayDefer_)
+        following_ = lastForeignStart() >= 0;
     deferring_ = following_ && mayDefer_;
     synced_ = place();
+}
+
+qsizetype HtmlTokenizer::lastForeignStart()
+{
+    if (lastForeignStart_ == kNotLookedFor)
+        lastForeignStart_ = LastForeignStart(text_);
+    return lastForeignStart_;
 }
 
 bool HtmlTokenizer::Next(HtmlToken& token)

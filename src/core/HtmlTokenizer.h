@@ -146,12 +146,20 @@ private:
     // that may open SVG or MathML, and on in them to their end. Before the
     // first such tag they are followed too (what is open there counts), and
     // on a page without one not at all, each tag then read as HTML's.
+    // While following is deferred, the skim notices each <svg> and <math> as
+    // it comes, and the elements are taken to be followed to the end: past
+    // the last of them every tag is read as HTML's either way. Where they
+    // are followed at every tag, the last such tag is looked for once, the
+    // first time it counts; while catching up it never does (the stretch
+    // read again ends in the SVG or MathML that the skim kept open).
     bool followingAt(qsizetype at)
     {
-        if (following_ && at > lastForeignStart_ && !(deferring_ ? skim_.Open() : open_.ForeignOpen()))
+        if (following_ && !deferring_ && !rereading_ && !open_.ForeignOpen() && at > lastForeignStart())
             following_ = false;
         return following_;
     }
+    // Where the last "<svg" or "<math" stands (-1 for none), looked for once.
+    qsizetype lastForeignStart();
     // A tag while following the elements is deferred: false when a choice
     // needs them.
     bool skimTag(HtmlToken& token, bool endTag);
@@ -181,7 +189,9 @@ private:
     qsizetype skimmedTags_ = 0;   // the tags read since synced_
     qsizetype reread_ = 0;     // the characters read again so far
     qsizetype stopAt_ = -1;    // while catching up: where to stop
-    qsizetype lastForeignStart_ = -1;   // the last "<svg" or "<math", in any letter case
+    // The last "<svg" or "<math", in any letter case; kNotLookedFor until it counts.
+    static constexpr qsizetype kNotLookedFor = -2;
+    qsizetype lastForeignStart_ = kNotLookedFor;
     qsizetype at_ = 0;
     qsizetype textFrom_ = 0;   // where the text not yet given to open_ begins
     // After the start tag of an element that holds no markup: its text comes

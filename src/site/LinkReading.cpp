@@ -104,6 +104,13 @@ bool AnchorNamed(const AnchorNameSet& anchors, const QString& fragment)
 
 AnchorTargets::AnchorTargets(LinkedFileKinds& kinds, ReadingPause pause) : kinds_(kinds), pause_(std::move(pause)) {}
 
+void AnchorTargets::BeginPage(const SitePage& page, const LinkBase& base)
+{
+    page_ = &page;
+    base_ = base;
+    pageNoted_ = false;
+}
+
 bool AnchorTargets::paused()
 {
     if (!stopped_ && pause_ && pause_())
@@ -124,19 +131,36 @@ void AnchorTargets::Want(const QString& path, const QString& fragment)
 
 bool AnchorTargets::readSvg(const QString& path, const QStringList& keys, FileAnchors* anchors)
 {
-    QSet<QString> wanted = wanted_.take(path);
-    for (const QString& key : keys)
-        if (!anchors->asked.contains(key))
-            wanted.insert(key);
-    if (wanted.isEmpty()) {
+    const bool asked = std::any_of(keys.begin(), keys.end(), [anchors](const QString& key) { return !anchors->asked.contains(key); });
+    if (!asked && wanted_.value(path).isEmpty()) {
         // Only a view or the top asked for so far: the file need only open.
         anchors->readable = kinds_.Files().Stream(path) != nullptr;
         return true;
     }
-    SvgAnchors read;
     // A file read again (for fragments asked later) is one that was too
     // large to hold whole.
     const qsizetype room = anchors->asked.isEmpty() ? kWholeSvgAnchorBytes - wholeBytes_ : 0;
+    if (page_ && !pageNoted_) {
+        // One that may not be held whole is read for every fragment the
+        // page asks of it. Its IDs take some four bytes of memory a byte of
+        // it at most: each takes eight bytes of the file or more
+        // ("<a id=x>", "<a id="x"/>"), and in the set (AnchorNameSet) five
+        // bytes, two a character and its share of a table at least three
+        // eighths full, the blocks grown at most twice over. One held in
+        // part all the same (its IDs spelled by entities) is read again for
+        // the whole page at its next fragment, as any other read before.
+        constexpr qint64 kMostIdBytesPerFileByte = 4;
+        const qint64 length = kinds_.Files().Length(path);
+        if (length < 0 || length > room / kMostIdBytesPerFileByte) {
+            pageNoted_ = true;
+            WantFragmentsOf(*page_, base_, kinds_.Files(), *this);
+        }
+    }
+    QSet<QString> wanted = wanted_.take(path);
+    for (const QString& key : keys)
+        if (!anchors->asked.contains(key))
+            wanted.insert(key);
+    SvgAnchors read;
     const ReadingPause pause = [this] { return paused(); };
     switch (SvgAnchorNames(path, kinds_.Files(), wanted, room, pause, &read)) {
     case SvgReading::Stopped:

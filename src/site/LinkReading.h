@@ -116,9 +116,15 @@ public:
     // tags).
     explicit AnchorTargets(LinkedFileKinds& kinds, ReadingPause pause = {});
     // Notes a fragment that is going to be asked of a file, so that one
-    // reading of the file answers every fragment noted before it (the
-    // checks note those of a whole page before its first row).
+    // reading of the file answers every fragment noted before it.
     void Want(const QString& path, const QString& fragment);
+    // The page whose rows are asked next, its links read from base. Its
+    // fragments into other files (WantFragmentsOf) are noted only when a
+    // file is met that one reading may not answer whole: an SVG file whose
+    // IDs may take more memory than is left to hold them, or one read
+    // before for other fragments. Then, before that file is read, so that
+    // one reading answers the whole page. The page is held until the next.
+    void BeginPage(const SitePage& page, const LinkBase& base);
     // Whether the file names the fragment, by its kind (LinkedFileKinds): a
     // page names the anchors of its NAME and ID values, an SVG file those of
     // its ID values, and its "svgView(...)" views; in any other file a
@@ -138,6 +144,9 @@ private:
     LinkedFileKinds& kinds_;
     ReadingPause pause_;
     bool stopped_ = false;
+    const SitePage* page_ = nullptr;   // the page of BeginPage
+    LinkBase base_;
+    bool pageNoted_ = false;           // its fragments are noted
     QHash<QString, FileAnchors> anchors_;
     QHash<QString, QSet<QString>> wanted_;   // by file: the keys noted and not yet looked for
     qsizetype wholeBytes_ = 0;               // the memory of the SVG files' IDs held whole
@@ -183,8 +192,8 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 
 // Notes every fragment that the addresses of a page (frames, links,
 // backgrounds, images) ask of another file that is there
-// (AnchorTargets::Want): done before a page's first row, so that one reading
-// of a large SVG file answers the whole page.
+// (AnchorTargets::Want), so that one reading of a large SVG file answers the
+// whole page.
 void WantFragmentsOf(const SitePage& page, const LinkBase& base, SiteFiles& files, AnchorTargets& targets);
 
 // Whether the anchor of a link with a fragment is there (AnchorState); path

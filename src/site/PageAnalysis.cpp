@@ -33,7 +33,7 @@ PageChecker::PageChecker(const SitePage& page, const QString& pagePath, const QS
       base_(BaseOf(page, pagePath, siteFolder.isEmpty() ? FolderOfPath(pagePath) : siteFolder)), kinds_(files),
       anchors_(kinds_, pause)
 {
-    WantFragmentsOf(page_, base_, files_, anchors_);
+    anchors_.BeginPage(page_, base_);
 }
 
 QString PageChecker::linkedTitle(const QString& path)

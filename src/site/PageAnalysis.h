@@ -80,9 +80,10 @@ struct PageAnalysis {
 // folder; both end in "/".
 class PageChecker {
 public:
-    // The fragments the page's addresses ask of other files are noted first
-    // (WantFragmentsOf). pause is asked while a linked file is read; once it
-    // said stop, rows are no longer to be trusted.
+    // The fragments the page's addresses ask of other files are noted when
+    // a large SVG file is met (AnchorTargets::BeginPage). pause is asked
+    // while a linked file is read; once it said stop, rows are no longer to
+    // be trusted.
     PageChecker(const SitePage& page, const QString& pagePath, const QString& siteFolder, SiteFiles& files,
                 const ReadingPause& pause = {});
     // The row for a value of the kind, or nothing (an existing title, an

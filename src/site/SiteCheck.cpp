@@ -198,14 +198,13 @@ private:
         return true;
     }
 
-    // A page's fragments into other files are noted before its first row,
-    // so that one reading of a large SVG file answers them all.
+    // A page's fragments into other files are noted when a large SVG file
+    // is met, so that one reading of it answers them all.
     void beginPage(const QString& page)
     {
         siteState.CheckedPage = page;
         base_ = BaseOf(page_, page, siteFolder_);
-        if (!stopped_)
-            WantFragmentsOf(page_, base_, files_, anchors_);
+        anchors_.BeginPage(page_, base_);
     }
 
     void scanAll(PageValueKind kind, const QString& status, bool loaded)

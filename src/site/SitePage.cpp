@@ -26,11 +26,13 @@ const HtmlAttribute* AddressOfTag(const HtmlTokenizer& tokenizer, const HtmlToke
 // How many tokens are read between two askings of the pause.
 constexpr int kTokensBetweenPauses = 1024;
 
+HtmlReading sitePageReading = HtmlReading::FollowingElements;
+
 void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly, AnchorAttributes anchorAttributes,
               const ReadingPause& pause)
 {
     const bool names = anchorAttributes == AnchorAttributes::NameAndId;
-    HtmlTokenizer tokenizer(text);
+    HtmlTokenizer tokenizer(text, sitePageReading);
     HtmlToken token;
     auto value = [&](qsizetype start, qsizetype end, HtmlReferencePlace place) {
         PageValue v;
@@ -98,6 +100,11 @@ QSet<QString> AnchorNamesOf(QStringView text, bool utf8, const QList<std::pair<q
 }
 
 } // namespace
+
+void SetSitePageReading(HtmlReading reading)
+{
+    sitePageReading = reading;
+}
 
 QString UpperSameLength(const QString& text)
 {

@@ -62,6 +62,12 @@ QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes, AnchorAttributes which
 // else Windows-1252.
 QString DecodePageValue(const QString& raw, bool utf8);
 
+// How the pages and the anchors of the checks are read from now on:
+// following the page's elements (HtmlReading::FollowingElements, as a
+// browser reads them), or, to measure what that costs, by their tags alone.
+enum class HtmlReading : quint8;
+void SetSitePageReading(HtmlReading reading);
+
 class SitePage {
 public:
     // Loads the file and reads it. False when the file cannot be read; the

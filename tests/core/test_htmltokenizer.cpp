@@ -702,6 +702,31 @@ private slots:
         QCOMPARE(last, QString("title{t}"));
     }
 
+    // Past the reading's budget (misnesting whose following would take more
+    // than kWorkPerCharacter steps a character: here each paragraph opens
+    // its formatting elements again) the reading is lost, and SVG stays open
+    // to its own end tag: the end tag of a SPAN open around it closes
+    // nothing, and a TITLE after it is SVG's. The same tags with fewer
+    // formatting elements are followed to the end: the SPAN's end tag ends
+    // the SVG, and the TITLE is HTML's.
+    void pastItsBudgetTheReadingKeepsSvgOpen_data()
+    {
+        QTest::addColumn<int>("formattingElements");
+        QTest::addColumn<QStringList>("end");
+        QTest::newRow("sixty formatting elements opened again in each paragraph")
+            << 60 << QStringList{"<span>", "<svg:svg>", "<svg:title>"};
+        QTest::newRow("four of them") << 4 << QStringList{"<span>", "<svg:svg>", "<title>", "title{t}"};
+    }
+    void pastItsBudgetTheReadingKeepsSvgOpen()
+    {
+        QFETCH(int, formattingElements);
+        QFETCH(QStringList, end);
+        const QString page = "<p>" + boldOfEachId(formattingElements) + QString("</p><p>x").repeated(20000)
+                             + "<span><svg></span><title/>t";
+        const QStringList elements = elementsOf(page);
+        QCOMPARE(elements.mid(elements.size() - end.size()), end);
+    }
+
     // The reading that defers following the page's elements while nothing
     // read depends on them reads every token as the one that follows them at
     // every tag: on random pages, on the pages of SVG and MathML amid the
@@ -719,7 +744,8 @@ private slots:
         QString names;
         for (int i = 0; i < 70000; ++i)
             names += QString("<n%1>").arg(i);
-        pages << names + "<math><qa><annotation-xml><qb></qa><svg>" << "<svg>" + QString("<g>").repeated(70) + "</x><title/>t";
+        pages << names + "<math><qa><annotation-xml><qb></qa><svg>" << "<svg>" + QString("<g>").repeated(70) + "</x><title/>t"
+              << "<svg>" + QString("<g>").repeated(64) + "<foreignObject><section><a href=x><title/>t";
         for (const QString& page : pages)
             QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
     }
