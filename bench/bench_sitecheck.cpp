@@ -26,6 +26,11 @@
 // them), and both checks and the style-block reading take 10 MB pages of
 // misnested formatting elements left open around blocks beside well-nested
 // pages of the same size and tags.
+//
+// What Cancel costs during one large page: Check Links and Check Site on a
+// page of 500 MB, cancelled at moments through its reading, converting and
+// tag reading, and Check Links of a page that links it; the longest time
+// from Cancel to the check's end, beside Qt's reading of the page.
 
 #include "BenchSupport.h"
 
@@ -44,7 +49,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -52,6 +60,7 @@
 #include <algorithm>
 #include <linux/perf_event.h>
 #include <malloc.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -778,6 +787,140 @@ void misnestedPages(const QString& folder)
     }
 }
 
+// ---- Cancel during one large page ---------------------------------------------
+
+// A page of the given size as a large generated page is written: paragraphs
+// of text with inline markup, a link now and then; about 64 KB a piece.
+void writeLargePage(const QString& path, qint64 bytes)
+{
+    QByteArray piece;
+    for (int i = 0; piece.size() < 64 * 1024; ++i)
+        piece += "<p class=\"text\">Paragraph " + QByteArray::number(i) + " of a long report, with <b>bold</b> and "
+                 "<i>italic</i> words, a <code>name()</code>, and &amp; an entity.</p>\r\n"
+                 + (i % 200 == 0 ? QByteArray("<a href=\"gone.htm\">gone</a>\r\n") : QByteArray());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<html><head><title>Report</title></head><body>\r\n");
+    while (file.size() < bytes)
+        file.write(piece);
+    file.write("</body></html>\r\n");
+}
+
+// The time from a Cancel at the given moment of a check to the check's end,
+// in seconds, for the check that run() starts (true when it ended
+// cancelled); the timer it is given counts from that start. A Cancel is
+// heard only when the check lets events run, so the time counts from when
+// the user asked, not from when it was heard. Nothing when the check ended
+// before.
+template <typename Run>
+std::optional<double> cancelSeconds(int cancelAtMs, Run run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool stopped = run(timer, cancelAtMs);
+    const double ms = Bench::Milliseconds(timer);
+    if (!stopped && ms < cancelAtMs)
+        return std::nullopt;
+    Bench::Require(stopped, QStringLiteral("a check cancelled after %1 ms did not end cancelled").arg(cancelAtMs));
+    return (ms - cancelAtMs) / 1000.0;
+}
+
+// Check Links and Check Site on a page of 500 MB, and Check Links on a page
+// that links it (whose title it reads), each cancelled at moments through
+// its reading, converting and tag reading: the longest time from Cancel to
+// the check's end (target < 0.5 s), beside the time Qt alone takes to read
+// and convert the page.
+void cancelDuringALargePage(const QString& workFolder, QWidget* mainWindow, Bench::QuietUi& quiet)
+{
+    const QString folder = workFolder + QStringLiteral("/cancel");
+    QDir().mkpath(folder);
+    const QString page = folder + QStringLiteral("/report.htm");
+    writeLargePage(page, 500LL << 20);
+    writeFile(folder + QStringLiteral("/index.htm"), "<title>Reports</title><a href=\"report.htm\">report</a>");
+    const qint64 pageBytes = QFileInfo(page).size();
+
+    // Qt alone: the file read and converted to text.
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype characters = 0;
+    {
+        QFile file(page);
+        file.open(QIODevice::ReadOnly);
+        characters = QString::fromUtf8(file.readAll()).size();
+    }
+    const double qtSeconds = Bench::Milliseconds(timer) / 1000.0;
+    Bench::Require(characters == pageBytes, QStringLiteral("Qt read %1 characters of the page").arg(characters));
+
+    // Check Links in the single-page window, as the command opens it, the
+    // user clicking its Cancel button.
+    auto checkLinks = [&](const QString& checked) {
+        return [&, checked](QElapsedTimer& clock, int cancelAtMs) {
+            SiteManager single(mainWindow);
+            QTimer::singleShot(std::max(0, cancelAtMs - int(clock.elapsed())), &single, [&single] {
+                QTest::mouseClick(single.findChild<QPushButton*>(QString(SiteManager::CancelButton)), Qt::LeftButton);
+            });
+            single.SetUp(checked);
+            return single.StatusText() == QLatin1String("Check cancelled.");
+        };
+    };
+    // Check Site from the page, the window's way: events in slices of 40 ms.
+    auto checkSite = [&](QElapsedTimer& clock, int cancelAtMs) {
+        bool cancelled = false;
+        QTimer::singleShot(std::max(0, cancelAtMs - int(clock.elapsed())), [&cancelled] { cancelled = true; });
+        QElapsedTimer slice;
+        slice.start();
+        SiteCheckHooks hooks;
+        hooks.step = [&slice](const SiteCheckProgress&) {
+            if (slice.elapsed() >= 40) {
+                QApplication::processEvents();
+                slice.restart();
+            }
+        };
+        hooks.stop = [&cancelled] { return cancelled; };
+        return CheckSite(folder, QStringLiteral("report.htm"), hooks).stopped;
+    };
+
+    quiet.messages.clear();
+    const int moments[] = {50, int(qtSeconds * 100), int(qtSeconds * 250), int(qtSeconds * 500), int(qtSeconds * 800)};
+    double longest[3] = {};
+    int cancelled[3] = {};
+    auto note = [&](int check, std::optional<double> seconds) {
+        if (!seconds)
+            return;
+        longest[check] = std::max(longest[check], *seconds);
+        ++cancelled[check];
+    };
+    for (const int at : moments) {
+        note(0, cancelSeconds(at, checkLinks(page)));
+        note(1, cancelSeconds(at, checkSite));
+        note(2, cancelSeconds(at, checkLinks(folder + QStringLiteral("/index.htm"))));
+    }
+    Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the cancelled checks said: ") + quiet.messages.join(u'|'));
+    // A check that ended before a moment is not counted; each must have
+    // been cancelled at its first moments, while the page was read.
+    Bench::Require(cancelled[0] >= 2 && cancelled[1] >= 2 && cancelled[2] >= 2,
+                   QStringLiteral("of the checks of the large page, %1, %2 and %3 were still running when cancelled")
+                       .arg(cancelled[0])
+                       .arg(cancelled[1])
+                       .arg(cancelled[2]));
+    const double worst = *std::max_element(std::begin(longest), std::end(longest));
+    Bench::Require(worst <= 0.5, QStringLiteral("a check took %1 s to end after Cancel on a page of %2")
+                                     .arg(worst, 0, 'f', 3)
+                                     .arg(Bench::Megabytes(pageBytes)));
+    Bench::Print(QStringLiteral("  Cancel during a page of %1: the check ends after at most %2 s (Check Links, cancelled at "
+                                "%3 moments), %4 s (Check Site, %5), %6 s (Check Links of a page linking it, %7)   "
+                                "(target < 0.5 s); Qt alone reads and converts the page in %8 s")
+                     .arg(Bench::Megabytes(pageBytes))
+                     .arg(longest[0], 0, 'f', 3)
+                     .arg(cancelled[0])
+                     .arg(longest[1], 0, 'f', 3)
+                     .arg(cancelled[1])
+                     .arg(longest[2], 0, 'f', 3)
+                     .arg(cancelled[2])
+                     .arg(qtSeconds, 0, 'f', 3));
+    QFile::remove(page);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -947,6 +1090,7 @@ int main(int argc, char* argv[])
     followingOnDocumentationPages();
     checkSiteOnDocumentation(work.path());
     misnestedPages(work.path() + QStringLiteral("/lines"));
+    cancelDuringALargePage(work.path(), main.get(), quiet);
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

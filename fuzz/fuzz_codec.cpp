@@ -11,7 +11,8 @@
 // and written back is the same bytes. Each input is also read after a UTF-16
 // byte order mark of either order (mostly broken UTF-16, which must keep its
 // bytes), and as the UTF-16 of its own text; inputs are also read repeated
-// past the decoder's 256 KB pieces.
+// past the decoder's 256 KB pieces, and a piece at a time, in pieces of a
+// size the input picks, as the site tools read large pages.
 
 #include "FuzzSupport.h"
 
@@ -397,6 +398,33 @@ void checkBrokenUtf16Edit(const QByteArray& file, const std::uint8_t* data, std:
     FUZZ_CHECK(EditBrokenUtf16(file, both, &lostBoth) == oneByOne);
     FUZZ_CHECK(lostBoth == lostLater + lostEarlier);
 }
+// Read a piece at a time, of the size given, a file gives what it gives
+// read at once: its reading by the site tools, whether that is UTF-8, its
+// text and encoding; and a stop at the first pause gives nothing.
+void checkPieces(const QByteArray& bytes, qsizetype piece)
+{
+    int pauses = 0;
+    const CodecPause pause = [&pauses] {
+        ++pauses;
+        return false;
+    };
+    bool stopped = false;
+    const QByteArray scanned = ScannableBytes(bytes);
+    FUZZ_CHECK(ScannableBytesInPieces(bytes, piece, pause, &stopped) == scanned);
+    FUZZ_CHECK(IsValidUtf8InPieces(scanned, piece, pause, &stopped) == IsValidUtf8(scanned));
+    for (const QByteArray* file : {&bytes, &scanned}) {
+        const DecodedText whole = DecodeText(*file);
+        const DecodedText pieces = DecodeTextInPieces(*file, piece, pause, &stopped);
+        FUZZ_CHECK(pieces.text == whole.text);
+        FUZZ_CHECK(pieces.encoding == whole.encoding);
+    }
+    FUZZ_CHECK(!stopped);
+    FUZZ_CHECK(pauses > 0 || std::max(bytes.size(), scanned.size()) <= std::max<qsizetype>(piece, 4) + 3);
+    if (bytes.size() > std::max<qsizetype>(piece, 4) + 3) {
+        FUZZ_CHECK(DecodeTextInPieces(bytes, piece, [] { return true; }, &stopped).text.isEmpty());
+        FUZZ_CHECK(stopped);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -409,6 +437,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkFile("\xFE\xFF" + bytes);
     checkBrokenUtf16Edit("\xFF\xFE" + bytes, data, size);
     checkBrokenUtf16Edit("\xFE\xFF" + bytes, data, size);
+    // In pieces of a size the first byte picks (1 to 64).
+    const qsizetype piece = size > 0 ? 1 + data[0] % 64 : 1;
+    checkPieces(bytes, piece);
+    checkPieces("\xFF\xFE" + bytes, piece);
+    checkPieces("\xFE\xFF" + bytes, piece);
     // The input's own text as whole UTF-16, in the order its last byte picks.
     const bool big = size > 0 && (data[size - 1] & 16) != 0;
     const QByteArray unicode = encodeUtf16(plainReading(bytes).text, big);

@@ -185,12 +185,13 @@ public:
         return std::any_of(files.keyBegin(), files.keyEnd(), [&inside](const QString& file) { return file.startsWith(inside); });
     }
     qint64 Length(const QString& path) override { return files.contains(path) ? files[path].size() : -1; }
-    std::optional<QByteArray> Read(const QString& path) override
+    FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause&) override
     {
         if (!files.contains(path))
-            return std::nullopt;
+            return FileReading::Unreadable;
         wholeReads.insert(path);
-        return files[path];
+        *bytes = files[path];
+        return FileReading::Read;
     }
     std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
     {

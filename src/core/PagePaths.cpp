@@ -122,18 +122,32 @@ QString PageTitleOf(const QString& pageText, const std::function<bool()>& pause)
     return QString();
 }
 
-QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause)
+QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause, ReadResult* unread)
 {
     if (!path.endsWith(QLatin1String("htm")) && !path.endsWith(QLatin1String("html")))
         return QString();
     QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes).ok()) {
-        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+    bool stopped = false;
+    const ReadResult read = ReadRegularFileInPieces(path, &bytes, kReadPieceBytes, pause, &stopped);
+    if (!read.ok()) {
+        if (unread)
+            *unread = read;
+        else
+            Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
         return QString();
     }
     // Read as the site checks read a page: a page in broken UTF-16 as UTF-16,
     // not as the bytes of Windows-1252.
-    return PageTitleOf(DecodeText(ScannableBytes(bytes)).text, pause);
+    if (stopped)
+        return QString();
+    const QByteArray scannable = ScannableBytesInPieces(bytes, kReadPieceBytes, pause, &stopped);
+    bytes.clear();
+    if (stopped)
+        return QString();
+    const DecodedText decoded = DecodeTextInPieces(scannable, kReadPieceBytes, pause, &stopped);
+    if (stopped)
+        return QString();
+    return PageTitleOf(decoded.text, pause);
 }
 
 ResolvedLink ResolveLink(const QString& currentFolder, const QString& currentLink, const QString& siteFolder)

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+struct ReadResult;
+
 // The folder of a picked file as a link path relative to the document's
 // folder: "" for the same folder, an untitled document or no common root,
 // else a path ending in "/" (such as "../images/"). documentPath is the
@@ -41,10 +43,11 @@ qint64 GetFileLength(const QString& path);
 // The title of the linked page at the path ("" when it has none or when the
 // path does not end in "htm" or "html"), the page read as the site checks
 // read it (ScannableBytes: a page in UTF-16, whole or broken, as UTF-16). A
-// page that cannot be read is reported with "Can't open file: " and its path.
-// pause, when given, is asked now and then as the page's tags are read: true
-// ends the reading there ("" then).
-QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause = {});
+// page that cannot be read is reported with "Can't open file: " and its path,
+// or, when unread is given, said there and not reported. pause, when given,
+// is asked now and then as the page is read, a piece at a time, and
+// converted, and as its tags are read: true ends the reading there ("" then).
+QString LinkedPageTitle(const QString& path, const std::function<bool()>& pause = {}, ReadResult* unread = nullptr);
 
 // The text of a page's first TITLE element as a browser reads it (character
 // references decoded; an element never closed runs to the end of the text;

@@ -80,7 +80,12 @@ qsizetype readUpTo(int fd, char* room, qsizetype size)
 
 } // namespace
 
-ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit, FileStamp* stamp)
+namespace {
+
+// The whole file into *bytes: in one read, or with a pause a piece at a
+// time (ReadRegularFileInPieces).
+ReadResult readWholeFile(const QString& path, QByteArray* bytes, qint64 limit, FileStamp* stamp, qsizetype pieceSize,
+                         const std::function<bool()>& pause, bool* stopped)
 {
     ReadResult result;
     struct stat info {};
@@ -93,27 +98,36 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
         ::close(fd);
         return {ReadProblem::TooLarge, EFBIG};
     }
-    // One read into a block of the file's size and a byte more, so that the
+    // Read into a block of the file's size and a byte more, so that the
     // end is found without growing it; a file that grows meanwhile is read
     // on, up to the limit.
     QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     AdviseLargeBlock(data.data(), size_t(data.size()));
     qsizetype got = 0;
     for (;;) {
-        const qsizetype n = readUpTo(fd, data.data() + got, data.size() - got);
+        const qsizetype room = data.size() - got;
+        const qsizetype wanted = pause ? std::min(room, std::max<qsizetype>(pieceSize, 1)) : room;
+        const qsizetype n = readUpTo(fd, data.data() + got, wanted);
         if (n < 0) {
             result = {ReadProblem::Other, errno};
             ::close(fd);
             return result;
         }
         got += n;
-        if (got < data.size())
+        if (n < wanted)
             break;
-        if (data.size() > limit) {
-            ::close(fd);
-            return {ReadProblem::TooLarge, EFBIG};
+        if (got == data.size()) {
+            if (data.size() > limit) {
+                ::close(fd);
+                return {ReadProblem::TooLarge, EFBIG};
+            }
+            data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
         }
-        data.resize(std::max<qsizetype>(data.size() * 2, 64 * 1024));
+        if (pause && pause()) {
+            ::close(fd);
+            *stopped = true;
+            return {};
+        }
     }
     ::close(fd);
     if (got > limit)
@@ -121,6 +135,20 @@ ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit,
     data.truncate(got);
     *bytes = std::move(data);
     return {};
+}
+
+} // namespace
+
+ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit, FileStamp* stamp)
+{
+    return readWholeFile(path, bytes, limit, stamp, 0, {}, nullptr);
+}
+
+ReadResult ReadRegularFileInPieces(const QString& path, QByteArray* bytes, qsizetype pieceSize,
+                                   const std::function<bool()>& pause, bool* stopped, qint64 limit)
+{
+    bool ignored = false;
+    return readWholeFile(path, bytes, limit, nullptr, pieceSize, pause, stopped ? stopped : &ignored);
 }
 
 ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* bytes)
@@ -187,6 +215,11 @@ QString UnencodableNameText(const QString& path)
         return {};
     return path + QStringLiteral(" cannot be opened: its name is not valid UTF-8 text, and Corvane opens only files "
                                  "whose names are. Rename the file and open it again.");
+}
+
+QString TooLargeToOpenText()
+{
+    return QStringLiteral("It is larger than %1 GB, too large for Corvane to open.").arg(kLargestReadFile >> 30);
 }
 
 QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit)

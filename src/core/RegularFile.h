@@ -11,9 +11,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // A page, a list or an inserted file: 1 GB.
 inline constexpr qint64 kLargestReadFile = qint64(1) << 30;
+// How much of a page the link checks read from its file, or convert,
+// between two askings of their pause: a few milliseconds' work, so that a
+// stop ends the reading of a page of any size at once.
+inline constexpr qsizetype kReadPieceBytes = 4 * 1024 * 1024;
 
 enum class ReadProblem {
     None,
@@ -35,6 +40,13 @@ class QFile;
 // The whole file, read once; its stamp as it was opened, when asked for.
 ReadResult ReadRegularFile(const QString& path, QByteArray* bytes, qint64 limit = kLargestReadFile,
                            FileStamp* stamp = nullptr);
+// ReadRegularFile a piece of pieceSize bytes at a time, pause asked after
+// each piece: a pause that answers true ends the
+// reading there, *stopped is set and *bytes is left as it was (the result is
+// ok). What a reading that must end when asked, however large the file,
+// uses.
+ReadResult ReadRegularFileInPieces(const QString& path, QByteArray* bytes, qsizetype pieceSize,
+                                   const std::function<bool()>& pause, bool* stopped, qint64 limit = kLargestReadFile);
 // The first bytes of a regular file, at most size of them (all of a shorter
 // file), whatever the file's length: what its kind is told by.
 ReadResult ReadRegularFileHead(const QString& path, qsizetype size, QByteArray* bytes);
@@ -51,6 +63,10 @@ bool IsReadableRegularFile(const QString& path);
 // longer name the file: such a file cannot be opened. The sentence that says
 // so for a path of that kind that names nothing; "" for any other path.
 QString UnencodableNameText(const QString& path);
+// What is said of a file that Corvane does not open for its size (larger
+// than kLargestReadFile): "It is larger than 1 GB, too large for Corvane to
+// open."
+QString TooLargeToOpenText();
 // "<file> is larger than 1 GB." and the like, for a message.
 QString ReadProblemText(const ReadResult& result, const QString& path, qint64 limit = kLargestReadFile);
 

@@ -253,3 +253,184 @@ bool ReadTextFile(const QString& path, QString* text, TextEncoding* encoding)
         *encoding = decoded.encoding;
     return true;
 }
+
+// ---- in pieces ---------------------------------------------------------
+
+namespace {
+
+// Where a piece of UTF-8 that would end at `at` ends: at the start of the
+// character that `at` falls in (a byte that is not a continuation byte, at
+// most three back, and after `from`), so that no sequence is split; `at`
+// itself when it starts a character, or when no start lies within reach
+// (bytes that are not UTF-8 there whatever the cut).
+qsizetype utf8PieceEnd(const unsigned char* p, qsizetype from, qsizetype at)
+{
+    for (qsizetype k = at; k > from && k > at - 4; --k)
+        if ((p[k] & 0xC0) != 0x80)
+            return k;
+    return at;
+}
+
+// Where a piece of UTF-16 code units from `from` (an even offset) that would
+// end at about `at` ends: at an even offset, and before a high surrogate
+// that ends it, so that no pair is split; the end `n` of the units when it
+// comes first (an odd last byte goes with the last piece).
+qsizetype utf16PieceEnd(const unsigned char* p, qsizetype from, qsizetype at, qsizetype n, bool big)
+{
+    qsizetype end = from + ((at - from) & ~qsizetype(1));
+    if (end >= n)
+        return n;
+    const char32_t last = big ? char32_t(p[end - 2]) << 8 | p[end - 1] : char32_t(p[end - 1]) << 8 | p[end - 2];
+    if (last >= 0xD800 && last <= 0xDBFF && end - 2 > from)
+        end -= 2;
+    return end;
+}
+
+// Walks [0, n) in pieces of about pieceSize that `cut` ends, giving each to
+// `take` (which answers false to end the walk) and asking the pause after
+// each but the last: false when the pause said stop (*stopped set).
+template <typename Cut, typename Take>
+bool walkPieces(qsizetype n, qsizetype pieceSize, Cut cut, Take take, const CodecPause& pause, bool* stopped)
+{
+    const qsizetype step = std::max<qsizetype>(pieceSize, 4);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = i + step >= n ? n : cut(i, i + step);
+        if (!take(i, end))
+            return true;
+        i = end;
+        if (i < n && pause && pause()) {
+            if (stopped)
+                *stopped = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ScannableBytesInPieces(const QByteArray& bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped)
+{
+    using namespace TextCodecInternals;
+    const std::optional<TextEncoding> mark = Utf16MarkOf(bytes);
+    if (!mark)
+        return bytes;
+    // A file with a mark reads alike whole and broken: each pair as its
+    // character, a lone surrogate and an odd last byte as U+FFFD.
+    const bool big = *mark == TextEncoding::Utf16Be;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + 2;
+    const qsizetype n = bytes.size() - 2;
+    QByteArray utf8;
+    utf8.reserve(n + n / 2 + 3);
+    const bool whole = walkPieces(
+        n, pieceSize, [&](qsizetype from, qsizetype at) { return utf16PieceEnd(p, from, at, n, big); },
+        [&](qsizetype from, qsizetype end) {
+            utf8 += brokenUtf16ToUtf8(p + from, end - from, big);
+            return true;
+        },
+        pause, stopped);
+    return whole ? utf8 : QByteArray();
+}
+
+bool IsValidUtf8InPieces(QByteArrayView bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped)
+{
+    using namespace TextCodecInternals;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    bool valid = true;
+    const bool whole = walkPieces(
+        bytes.size(), pieceSize, [p](qsizetype from, qsizetype at) { return utf8PieceEnd(p, from, at); },
+        [&](qsizetype from, qsizetype end) {
+            valid = IsValidUtf8(bytes.sliced(from, end - from));
+            return valid;
+        },
+        pause, stopped);
+    return whole && valid;
+}
+
+DecodedText DecodeTextInPieces(const QByteArray& bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped)
+{
+    using namespace TextCodecInternals;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    DecodedText decoded;
+    auto piecesOf = [&](qsizetype start, auto cut, auto take) {
+        return walkPieces(
+            n - start, pieceSize, [&](qsizetype from, qsizetype at) { return cut(start + from, start + at) - start; },
+            [&](qsizetype from, qsizetype end) { return take(start + from, start + end); }, pause, stopped);
+    };
+
+    // The encoding, as EncodingOf finds it: whole UTF-16 after a mark...
+    std::optional<TextEncoding> encoding;
+    if (const std::optional<TextEncoding> mark = Utf16MarkOf(bytes); mark && n % 2 == 0) {
+        const bool big = *mark == TextEncoding::Utf16Be;
+        bool whole = true;
+        if (!piecesOf(
+                2, [&](qsizetype from, qsizetype at) { return 2 + utf16PieceEnd(p + 2, from - 2, at - 2, n - 2, big); },
+                [&](qsizetype from, qsizetype end) {
+                    whole = scanUtf16Units(p + from, end - from, big).valid;
+                    return whole;
+                }))
+            return {};
+        if (whole)
+            encoding = *mark;
+    }
+    // ...else valid UTF-8, else Windows-1252.
+    if (!encoding) {
+        bool valid = true;
+        if (!piecesOf(
+                0, [p](qsizetype from, qsizetype at) { return utf8PieceEnd(p, from, at); },
+                [&](qsizetype from, qsizetype end) {
+                    valid = IsValidUtf8(QByteArrayView(bytes).sliced(from, end - from));
+                    return valid;
+                }))
+            return {};
+        encoding = !valid ? TextEncoding::Windows1252
+                   : bytes.startsWith(QByteArrayView(kUtf8Bom)) ? TextEncoding::Utf8Bom
+                                                                 : TextEncoding::Utf8;
+    }
+
+    // The text, piece by piece.
+    QString text;
+    bool read = false;
+    switch (*encoding) {
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        const bool big = *encoding == TextEncoding::Utf16Be;
+        text.reserve((n - 2) / 2);
+        // Each code unit is a character of the text on its own.
+        read = piecesOf(
+            2, [](qsizetype, qsizetype at) { return at & ~qsizetype(1); },
+            [&](qsizetype from, qsizetype end) {
+                text += utf16ToText(QByteArrayView(bytes).sliced(from - 2, end - from + 2), big);
+                return true;
+            });
+        break;
+    }
+    case TextEncoding::Windows1252:
+        text.reserve(n);
+        read = piecesOf(
+            0, [](qsizetype, qsizetype at) { return at; },
+            [&](qsizetype from, qsizetype end) {
+                text += DecodeWindows1252(QByteArray::fromRawData(bytes.constData() + from, end - from));
+                return true;
+            });
+        break;
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        text.reserve(n);
+        read = piecesOf(
+            *encoding == TextEncoding::Utf8Bom ? kUtf8Bom.size() : 0,
+            [p](qsizetype from, qsizetype at) { return utf8PieceEnd(p, from, at); },
+            [&](qsizetype from, qsizetype end) {
+                text += Utf8ToText(QByteArrayView(bytes).sliced(from, end - from));
+                return true;
+            });
+        break;
+    }
+    if (!read)
+        return {};
+    decoded.text = std::move(text);
+    decoded.encoding = *encoding;
+    return decoded;
+}

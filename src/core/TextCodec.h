@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -120,6 +121,20 @@ DecodedText DecodeText(const QByteArray& bytes);
 QString Utf8ToText(QByteArrayView utf8);
 QString DecodeWindows1252(const QByteArray& bytes);
 bool IsValidUtf8(QByteArrayView bytes);
+
+// The work of ScannableBytes, IsValidUtf8 and DecodeText done a piece at a
+// time, for a page of up to a gigabyte read by a check that must end when it
+// is asked to: pieces of about pieceSize bytes (4 at least), cut where they
+// split no character (never inside a UTF-8 sequence or between the bytes of
+// a UTF-16 code unit or the units of a pair), and pause asked after each
+// piece but the last. A pause that answers true ends the work there:
+// *stopped is set and the result is empty. Whatever the size of the pieces,
+// the result is that of the function done at once, and so is the encoding
+// DecodeText decides on the whole file.
+using CodecPause = std::function<bool()>;
+QByteArray ScannableBytesInPieces(const QByteArray& bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped);
+bool IsValidUtf8InPieces(QByteArrayView bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped);
+DecodedText DecodeTextInPieces(const QByteArray& bytes, qsizetype pieceSize, const CodecPause& pause, bool* stopped);
 
 // Reads a whole file as text. False when it cannot be opened or read (a
 // folder, a missing file, no permission); text and encoding are then untouched.

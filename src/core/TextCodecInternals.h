@@ -296,6 +296,10 @@ struct Utf16Scan {
     bool nul = false;
 };
 
+// Whether UTF-16 code units (without a mark) are whole UTF-16, and hold a
+// NUL unit.
+Utf16Scan scanUtf16Units(const unsigned char* p, qsizetype n, bool big);
+
 // The byte order a UTF-16 byte order mark at the start names: 0 none, 1
 // little-endian (FF FE), 2 big-endian (FE FF).
 int utf16Mark(const unsigned char* p, qsizetype n);

@@ -164,6 +164,11 @@ void encodeUtf16(const unsigned char* p, qsizetype n, bool big, bool convert, Li
 
 namespace TextCodecInternals {
 
+Utf16Scan scanUtf16Units(const unsigned char* p, qsizetype n, bool big)
+{
+    return scanUtf16(p, n, big);
+}
+
 // The byte order a UTF-16 byte order mark at the start names: 0 none, 1
 // little-endian (FF FE), 2 big-endian (FE FF).
 int utf16Mark(const unsigned char* p, qsizetype n)

@@ -207,13 +207,25 @@ FileAnchors* AnchorTargets::anchorsOf(const QString& path, const QStringList& ke
             anchors.whole = false;
             if (!readSvg(path, keys, &anchors))
                 return nullptr;
-        } else if (const std::optional<QByteArray> bytes = kinds_.Files().Read(path)) {
-            const QSet<QString> names = AnchorNamesOfBytes(*bytes, AnchorAttributes::NameAndId, [this] { return paused(); });
-            if (stopped_)
-                return nullptr;
-            anchors.names.Insert(names);
         } else {
-            anchors.readable = false;
+            // A page, read a piece at a time.
+            QByteArray bytes;
+            const ReadingPause pause = [this] { return paused(); };
+            switch (kinds_.Files().ReadInPieces(path, &bytes, pause)) {
+            case FileReading::Stopped:
+                return nullptr;
+            case FileReading::Unreadable:
+                anchors.readable = false;
+                anchors.tooLarge = kinds_.Files().Length(path) > kLargestReadFile;
+                break;
+            case FileReading::Read: {
+                const QSet<QString> names = AnchorNamesOfBytes(bytes, AnchorAttributes::NameAndId, pause);
+                if (stopped_)
+                    return nullptr;
+                anchors.names.Insert(names);
+                break;
+            }
+            }
         }
         wanted_.remove(path);
         it = anchors_.insert(path, std::move(anchors));
@@ -237,7 +249,7 @@ AnchorState AnchorTargets::Named(const QString& path, const QString& fragment)
     if (!anchors)
         return AnchorState::Stopped;
     if (!anchors->readable)
-        return AnchorState::Unreadable;
+        return anchors->tooLarge ? AnchorState::TooLarge : AnchorState::Unreadable;
     if (anchors->anyFragment || (anchors->svg && view) || fragment.isEmpty())
         return AnchorState::Found;
     return AnchorNamed(anchors->names, fragment) ? AnchorState::Found : AnchorState::Missing;

@@ -87,9 +87,10 @@ struct LinkedFile {
 // Whether the anchor of a link with a fragment is there: in the page itself,
 // or in the file it names (AnchorTargets::Named); an empty fragment is the
 // top of a file that exists, and so is an SVG view of an SVG file.
-// Unreadable: the target exists but cannot be read. Stopped: the check was
+// Unreadable: the target exists but cannot be read; TooLarge: it is a page
+// larger than kLargestReadFile, which is not read. Stopped: the check was
 // stopped while the target was read (ReadingPause), and nothing is known.
-enum class AnchorState { Found, Missing, Unreadable, Stopped };
+enum class AnchorState { Found, Missing, Unreadable, TooLarge, Stopped };
 
 // What a fragment into a file is tested against, read once per analysis or
 // check: of a page, its anchors; of an SVG file, all its IDs while they are
@@ -97,6 +98,7 @@ enum class AnchorState { Found, Missing, Unreadable, Stopped };
 // for, a reading of the file answering every fragment asked of it by then.
 struct FileAnchors {
     bool readable = true;       // false: the file is there but cannot be read
+    bool tooLarge = false;      // not readable: a page larger than kLargestReadFile
     bool anyFragment = false;   // a file that is neither a page nor SVG (a PDF, a picture, a film): any fragment, once it is there
     bool svg = false;           // an SVG picture, whose "svgView(...)" fragments are views of the whole
     bool whole = true;          // names holds every anchor of the file; else those of asked that it names

@@ -115,11 +115,6 @@ std::optional<LinkedFileKind> LinkedFileKindOf(const QString& path, SiteFiles& f
     return LinkedFileKindOfBytes(*head);
 }
 
-bool IsPictureToShow(const QString& path, SiteFiles& files)
-{
-    return LinkedFileKindOf(path, files) == LinkedFileKind::Picture;
-}
-
 std::optional<LinkedFileKind> LinkedFileKinds::KindOf(const QString& path)
 {
     auto it = kinds_.constFind(path);

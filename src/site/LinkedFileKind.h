@@ -47,9 +47,6 @@ LinkedFileKind LinkedFileKindOfBytes(QByteArrayView head);
 // Nothing when the name does not tell and the file cannot be read.
 std::optional<LinkedFileKind> LinkedFileKindOf(const QString& path, SiteFiles& files);
 
-// True for a picture Quick View shows as a picture rather than as text.
-bool IsPictureToShow(const QString& path, SiteFiles& files);
-
 // The kinds of the files one analysis or one check meets, each read once.
 class LinkedFileKinds {
 public:

@@ -41,7 +41,13 @@ QString PageChecker::linkedTitle(const QString& path)
     const auto known = titles_.constFind(path);
     if (known != titles_.constEnd())
         return *known;
-    const QString title = LinkedPageTitle(path, pause_);
+    // A page too large to read is said so in place of its title.
+    ReadResult unread;
+    QString title = LinkedPageTitle(path, pause_, &unread);
+    if (unread.problem == ReadProblem::TooLarge)
+        title = TooLargeToOpenText();
+    else if (!unread.ok())
+        Ui::MsgBox(QStringLiteral("Can't open file: ") + path);
     titles_.insert(path, title);
     return title;
 }
@@ -89,6 +95,9 @@ std::optional<ResultRow> PageChecker::CheckParse(PageValueKind kind, const PageV
             return row(shown, QStringLiteral("OK"), QString(), QString(), IconPage);
         case AnchorState::Missing:
             return row(shown, QStringLiteral("Broken Anchor"), QString(), QString(), IconBrokenPage);
+        case AnchorState::TooLarge:
+            // Its anchors are not read: the row says why.
+            return row(shown, QStringLiteral("OK"), TooLargeToOpenText(), QString(), IconPage);
         case AnchorState::Unreadable:
             if (!cannotOpen_.contains(unreadable)) {
                 cannotOpen_.insert(unreadable);

@@ -34,9 +34,7 @@ QuickViewChoice NotShownNotice(const QString& path, qint64 size)
 QuickViewChoice TooLargeTextNotice(const QString& path, qint64 size)
 {
     // A document window opens files of up to 1 GB, and refuses a larger one.
-    const QString editor = size > kLargestReadFile
-                               ? QStringLiteral("It is larger than %1 GB, too large for Corvane to open.").arg(kLargestReadFile >> 30)
-                               : QStringLiteral("Open with Corvane shows it whole.");
+    const QString editor = size > kLargestReadFile ? TooLargeToOpenText() : QStringLiteral("Open with Corvane shows it whole.");
     return noticeOf(QStringLiteral("%1 is %2: too large for Quick View, which shows pages and text files of up to "
                                    "%3 MB, and pictures. %4")
                         .arg(fileNameOf(path), SizeText(size))

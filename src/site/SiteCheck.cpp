@@ -189,13 +189,7 @@ private:
         }
         if (*kind != LinkedFileKind::Page)
             return false;
-        const std::optional<QByteArray> bytes = files_.Read(path);
-        if (!bytes) {
-            cannotOpen(path);
-            return false;
-        }
-        page_.SetBytes(*bytes, [this] { return pause(); });
-        return true;
+        return open(path);
     }
 
     // A page's fragments into other files are noted when a large SVG file
@@ -246,7 +240,10 @@ private:
         bool IsFolder(const QString& path) override { return cached(folders_, path, [this](const QString& p) { return files_.IsFolder(p); }); }
         QString Canonical(const QString& path) override { return cached(canonical_, path, [this](const QString& p) { return files_.Canonical(p); }); }
         qint64 Length(const QString& path) override { return files_.Length(path); }
-        std::optional<QByteArray> Read(const QString& path) override { return files_.Read(path); }
+        FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
+        {
+            return files_.ReadInPieces(path, bytes, pause);
+        }
         std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override { return files_.ReadHead(path, size); }
         std::unique_ptr<QIODevice> Stream(const QString& path) override { return files_.Stream(path); }
         QDateTime Modified(const QString& path) override { return files_.Modified(path); }
@@ -325,6 +322,7 @@ private:
                 error(IconBrokenPage, written, shown, QStringLiteral("Broken Anchor"), true);
                 break;
             case AnchorState::Unreadable:
+            case AnchorState::TooLarge:
                 cannotOpen(unreadable);
                 break;
             case AnchorState::Stopped:

@@ -29,12 +29,20 @@ qint64 SiteFiles::Length(const QString& path)
     return GetFileLength(path);
 }
 
-std::optional<QByteArray> SiteFiles::Read(const QString& path)
+FileReading SiteFiles::ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause)
 {
     // Only a regular file of a page's size: a link to a device, a named pipe
     // or a folder reads nothing.
+    bool stopped = false;
+    if (!ReadRegularFileInPieces(path, bytes, kReadPieceBytes, pause, &stopped).ok())
+        return FileReading::Unreadable;
+    return stopped ? FileReading::Stopped : FileReading::Read;
+}
+
+std::optional<QByteArray> SiteFiles::Read(const QString& path)
+{
     QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes).ok())
+    if (ReadInPieces(path, &bytes, {}) != FileReading::Read)
         return std::nullopt;
     return bytes;
 }

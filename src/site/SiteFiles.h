@@ -4,8 +4,8 @@
 // and the canonical path. The disk is the default; tests replace single
 // answers (a file that exists but cannot be read) or count what is read by
 // deriving from it, and may put such files in the disk's place for the site
-// manager's windows (ReplaceDiskFiles). A replacement that answers Read for a
-// file answers Stream for it too.
+// manager's windows (ReplaceDiskFiles). A replacement that answers
+// ReadInPieces for a file answers Stream for it too.
 
 #include "core/RegularFile.h"
 
@@ -24,6 +24,9 @@
 // stays true.
 using ReadingPause = std::function<bool()>;
 
+// How a reading in pieces ended.
+enum class FileReading { Read, Unreadable, Stopped };
+
 class SiteFiles {
 public:
     virtual ~SiteFiles() = default;
@@ -36,8 +39,13 @@ public:
     virtual bool IsFolder(const QString& path);
     // The length in bytes, -1 when it cannot be read (GetFileLength).
     virtual qint64 Length(const QString& path);
-    // The whole file, or nothing when it cannot be opened.
-    virtual std::optional<QByteArray> Read(const QString& path);
+    // The whole file (a regular file of up to kLargestReadFile bytes), read
+    // kReadPieceBytes at a time with pause asked after each piece: Stopped
+    // when it said stop, and *bytes is then as it was.
+    virtual FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause);
+    // The whole file at once (ReadInPieces without a pause), or nothing
+    // when it cannot be opened.
+    std::optional<QByteArray> Read(const QString& path);
     // The first bytes of the file, at most size of them, whatever its
     // length; nothing when it cannot be opened.
     virtual std::optional<QByteArray> ReadHead(const QString& path, qsizetype size);

@@ -326,7 +326,10 @@ void SiteManager::RunSiteCheck()
     for (QLabel* l : {sizeLabel, downloadLabel, sizeValueLabel, dateValueLabel, dateLabel, downloadValueLabel})
         l->hide();
     titleLabel->setText(QStringLiteral("Results:"));
-    setWindowTitle(QStringLiteral("Site Quorvel - ") + siteState.PageTitle);
+    // The caption names the page analysed last, whose title the check's
+    // title steps overwrite as they go: a check cancelled leaves it.
+    const QString pageTitle = siteState.PageTitle;
+    setWindowTitle(QStringLiteral("Site Quorvel - ") + pageTitle);
     pictureArea->hide();
     resultList->show();
     prepareResultList(QStringLiteral("Web page containing the error"));
@@ -356,6 +359,8 @@ void SiteManager::RunSiteCheck()
     // hides its windows, instead of the check going on unseen.
     hooks.stop = [this] { return cancelAsked_ || isHidden(); };
     const SiteCheckResult result = CheckSite(shared.CurrentFolder, name, hooks);
+    if (result.stopped)
+        siteState.PageTitle = pageTitle;
     if (result.stopped && isHidden()) {
         AnalysisBusy = 0;
         return;

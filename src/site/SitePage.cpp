@@ -3,6 +3,8 @@
 #include "core/HtmlTokenizer.h"
 #include "core/TextCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -90,6 +92,32 @@ void ReadPage(QStringView text, bool utf8, Reading& reading, bool anchorsOnly, A
     }
 }
 
+// A page's file as its tags are read: its bytes (a UTF-16 page's as UTF-8,
+// ScannableBytes), one character a byte, and whether they are UTF-8; made a
+// piece at a time with the pause asked after each. Nothing when it said stop.
+struct ScannedText {
+    QString text;
+    bool utf8 = true;
+};
+std::optional<ScannedText> ScannedTextOf(const QByteArray& file, const ReadingPause& pause)
+{
+    bool stopped = false;
+    const QByteArray bytes = ScannableBytesInPieces(file, kReadPieceBytes, pause, &stopped);
+    if (stopped)
+        return std::nullopt;
+    ScannedText scanned;
+    scanned.utf8 = IsValidUtf8InPieces(bytes, kReadPieceBytes, pause, &stopped);
+    if (stopped)
+        return std::nullopt;
+    scanned.text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size(); at += kReadPieceBytes) {
+        if (at > 0 && pause && pause())
+            return std::nullopt;
+        scanned.text += QLatin1StringView(QByteArrayView(bytes).sliced(at, std::min(kReadPieceBytes, bytes.size() - at)));
+    }
+    return scanned;
+}
+
 QSet<QString> AnchorNamesOf(QStringView text, bool utf8, const QList<std::pair<qsizetype, qsizetype>>& where)
 {
     QSet<QString> names;
@@ -144,20 +172,27 @@ QString DecodePageValue(const QString& raw, bool utf8)
 
 QSet<QString> AnchorNamesOfBytes(const QByteArray& file, AnchorAttributes which, const ReadingPause& pause)
 {
-    const QByteArray bytes = ScannableBytes(file);
-    const QString text = QString::fromLatin1(bytes);
+    const std::optional<ScannedText> scanned = ScannedTextOf(file, pause);
+    if (!scanned)
+        return {};
     Reading reading;
-    const bool utf8 = IsValidUtf8(bytes);
-    ReadPage(text, utf8, reading, true, which, pause);
-    return AnchorNamesOf(text, utf8, reading.anchors);
+    ReadPage(scanned->text, scanned->utf8, reading, true, which, pause);
+    return AnchorNamesOf(scanned->text, scanned->utf8, reading.anchors);
 }
 
 void SitePage::SetBytes(const QByteArray& file, const ReadingPause& pause)
 {
     // A UTF-16 page is read as UTF-8: its markup is then one byte a character.
-    const QByteArray bytes = ScannableBytes(file);
-    utf8_ = IsValidUtf8(bytes);
-    text_ = QString::fromLatin1(bytes);
+    std::optional<ScannedText> scanned = ScannedTextOf(file, pause);
+    if (!scanned)
+        scanned.emplace();
+    utf8_ = scanned->utf8;
+    text_ = std::move(scanned->text);
+    readTags(pause);
+}
+
+void SitePage::readTags(const ReadingPause& pause)
+{
     Reading reading;
     ReadPage(text_, utf8_, reading, false, AnchorAttributes::NameAndId, pause);
     for (int kind = 0; kind < 5; ++kind)
@@ -169,10 +204,26 @@ void SitePage::SetBytes(const QByteArray& file, const ReadingPause& pause)
 
 bool SitePage::Open(const QString& path, SiteFiles& files, const ReadingPause& pause)
 {
-    const std::optional<QByteArray> bytes = files.Read(path);
-    if (!bytes)
+    QByteArray bytes;
+    switch (files.ReadInPieces(path, &bytes, pause)) {
+    case FileReading::Unreadable:
         return false;
-    SetBytes(*bytes, pause);
+    case FileReading::Stopped:
+        Clear();
+        return true;
+    case FileReading::Read:
+        break;
+    }
+    std::optional<ScannedText> scanned = ScannedTextOf(bytes, pause);
+    // The file's bytes are not kept while the tags are read.
+    bytes = QByteArray();
+    if (!scanned) {
+        Clear();
+        return true;
+    }
+    utf8_ = scanned->utf8;
+    text_ = std::move(scanned->text);
+    readTags(pause);
     return true;
 }
 

@@ -71,11 +71,13 @@ void SetSitePageReading(HtmlReading reading);
 class SitePage {
 public:
     // Loads the file and reads it. False when the file cannot be read; the
-    // page is then left as it was. pause is asked as the tags are read: a
-    // stop ends the reading there, the values read so far kept.
+    // page is then left as it was. pause is asked as the file is read and
+    // converted, a piece at a time, and as the tags are read: a stop ends
+    // the reading there, the values read so far kept (none when it came
+    // before the tags).
     bool Open(const QString& path, SiteFiles& files = DiskFiles(), const ReadingPause& pause = {});
     // Holds and reads the bytes of a page (a UTF-16 page as UTF-8,
-    // ScannableBytes), as Open does.
+    // ScannableBytes), as Open does; a stop before the tags leaves it empty.
     void SetBytes(const QByteArray& bytes, const ReadingPause& pause = {});
     void Clear();
 
@@ -93,6 +95,9 @@ public:
     const QSet<QString>& AnchorNames() const;
 
 private:
+    // Reads the tags of the text held.
+    void readTags(const ReadingPause& pause);
+
     QString text_;
     bool utf8_ = true;
     QList<PageValue> values_[5];

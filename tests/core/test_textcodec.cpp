@@ -101,6 +101,73 @@ private slots:
         QCOMPARE(ScannableBytes(bytes), scanned);
     }
 
+    // A page read a piece at a time gives what it gives read at once, for
+    // every size of piece: characters of every length, pairs, broken places
+    // and marks fall across the edge of a piece, and an invalid byte found
+    // late makes the whole file Windows-1252. The pause is asked between
+    // pieces, and a stop ends the work with nothing.
+    void readingInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray characters = QString::fromUtf8("a\u00E9\u20AC\U0001F600\r\n").toUtf8();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << QByteArray("\xFF");
+        QTest::newRow("UTF-8, characters of every length") << characters.repeated(3);
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + characters + "\xEF\xBB\xBF";
+        QTest::newRow("UTF-8 cut at the end") << characters.repeated(2) + "\xF0\x9F\x98";
+        QTest::newRow("an invalid byte last") << characters.repeated(3) + "\xE9";
+        QTest::newRow("a stray continuation byte") << "ab" + characters + "\x80" + characters;
+        QTest::newRow("four continuation bytes") << "\xF0\x9F\x98\x80\x80" + characters;
+        QTest::newRow("an overlong form") << characters + "\xE0\x80\xAF" + characters;
+        QTest::newRow("a mark and Windows-1252") << "\xEF\xBB\xBF" + characters + "caf\xE9";
+        QTest::newRow("a UTF-16 mark alone") << QByteArray("\xFF\xFE");
+        QTest::newRow("UTF-16 LE, pairs") << utf16(u"a\U0001F600\U0001F601b\u00E9\r\n\U0001F602");
+        QTest::newRow("UTF-16 BE, pairs") << utf16be(u"\U0001F600\U0001F601xy\U0001F602");
+        QTest::newRow("UTF-16 beginning with U+FEFF") << utf16(u"\uFEFFab\U0001F600");
+        QTest::newRow("UTF-16, an odd last byte") << utf16(u"ab\U0001F600c") + 'x';
+        QTest::newRow("UTF-16, a lone high surrogate last") << utf16(u"ab\U0001F600") + QByteArray("\x3D\xD8", 2);
+        QTest::newRow("UTF-16, two high surrogates") << QByteArray("\xFF\xFE" "a\0\x3D\xD8\x3D\xD8\x00\xDE" "b\0", 12);
+        QTest::newRow("UTF-16, a lone low surrogate") << QByteArray("\xFE\xFF\0" "a\xDC\x00\x00<\xD8\x3D\xDE\x00", 12);
+        QTest::newRow("UTF-16, a high surrogate and an odd byte") << QByteArray("\xFF\xFE" "a\0\x3D\xD8x", 7);
+    }
+    void readingInPieces()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray scanned = ScannableBytes(bytes);
+        const DecodedText decoded = DecodeText(bytes);
+        const DecodedText decodedScanned = DecodeText(scanned);
+        for (qsizetype piece = 1; piece <= std::max(bytes.size(), scanned.size()) + 4; ++piece) {
+            int pauses = 0;
+            const CodecPause pause = [&pauses] {
+                ++pauses;
+                return false;
+            };
+            bool stopped = false;
+            const QByteArray scannedInPieces = ScannableBytesInPieces(bytes, piece, pause, &stopped);
+            QCOMPARE(scannedInPieces, scanned);
+            QCOMPARE(IsValidUtf8InPieces(scanned, piece, pause, &stopped), IsValidUtf8(scanned));
+            const DecodedText text = DecodeTextInPieces(bytes, piece, pause, &stopped);
+            QCOMPARE(text.text, decoded.text);
+            QCOMPARE(text.encoding, decoded.encoding);
+            const DecodedText textScanned = DecodeTextInPieces(scanned, piece, pause, &stopped);
+            QCOMPARE(textScanned.text, decodedScanned.text);
+            QCOMPARE(textScanned.encoding, decodedScanned.encoding);
+            QVERIFY(!stopped);
+            if (piece >= std::max(bytes.size(), scanned.size()))
+                QCOMPARE(pauses, 0);
+            else if (piece < bytes.size() / 2)
+                QVERIFY(pauses > 0);
+            // A stop at the first pause ends the work with nothing.
+            const CodecPause stop = [] { return true; };
+            if (scanned.size() > std::max<qsizetype>(piece, 4)) {
+                QVERIFY(DecodeTextInPieces(scanned, piece, stop, &stopped).text.isEmpty());
+                QVERIFY(stopped);
+            }
+        }
+        if (bytes.size() > 16)
+            QVERIFY(IsValidUtf8InPieces(bytes, 4, [] { return false; }, nullptr) == IsValidUtf8(bytes));
+    }
+
     // A page in broken UTF-16, shown as the site tools read it and edited:
     // only the bytes edited change. A broken place the edit covers is gone;
     // where the new text still shows its U+FFFD it is written so, and

@@ -34,9 +34,9 @@ void writePage(const QString& path, const QByteArray& markup, qsizetype size)
 class UnreadableFile : public SiteFiles {
 public:
     explicit UnreadableFile(QString path) : path_(std::move(path)) {}
-    std::optional<QByteArray> Read(const QString& path) override
+    FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
     {
-        return path == path_ ? std::nullopt : SiteFiles::Read(path);
+        return path == path_ ? FileReading::Unreadable : SiteFiles::ReadInPieces(path, bytes, pause);
     }
 
 private:

@@ -54,14 +54,13 @@ private slots:
         const QString folder = TestEnvironment::current().newFolder("kinds");
         put(folder, name, bytes);
         QCOMPARE(LinkedFileKindOf(folder + "/" + name, DiskFiles()), std::optional<LinkedFileKind>(kind));
-        QCOMPARE(IsPictureToShow(folder + "/" + name, DiskFiles()), kind == LinkedFileKind::Picture);
     }
 
     // A file whose name does not tell and that cannot be read has no kind.
     void unreadable()
     {
         QCOMPARE(LinkedFileKindOf(TestEnvironment::current().newFolder("none") + "/gone", DiskFiles()), std::nullopt);
-        QVERIFY(!IsPictureToShow(TestEnvironment::current().newFolder("dir"), DiskFiles()));
+        QCOMPARE(LinkedFileKindOf(TestEnvironment::current().newFolder("dir"), DiskFiles()), std::nullopt);
     }
 };
 

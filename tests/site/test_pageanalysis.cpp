@@ -29,9 +29,9 @@ QStringList show(const QList<ResultRow>& rows)
 class UnreadableFiles : public SiteFiles {
 public:
     QString unreadable;
-    std::optional<QByteArray> Read(const QString& path) override
+    FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
     {
-        return path == unreadable ? std::nullopt : SiteFiles::Read(path);
+        return path == unreadable ? FileReading::Unreadable : SiteFiles::ReadInPieces(path, bytes, pause);
     }
 };
 } // namespace
@@ -245,10 +245,10 @@ private slots:
                 reached = reached || (onExists && p == path);
                 return SiteFiles::Exists(p);
             }
-            std::optional<QByteArray> Read(const QString& p) override
+            FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
             {
                 reached = reached || (!onExists && p == path);
-                return SiteFiles::Read(p);
+                return SiteFiles::ReadInPieces(p, bytes, pause);
             }
         } files;
         files.path = site + (page.isEmpty() ? "/index.htm" : "/long.htm");

@@ -97,10 +97,10 @@ public:
     QHash<QString, qint64> streamed;
     QHash<QString, qint64> largestRead;
     QHash<QString, qsizetype> headAsked;
-    std::optional<QByteArray> Read(const QString& path) override
+    FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
     {
         readWhole.insert(path);
-        return SiteFiles::Read(path);
+        return SiteFiles::ReadInPieces(path, bytes, pause);
     }
     std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
     {
@@ -806,7 +806,10 @@ private slots:
         class Unreadable : public SiteFiles {
         public:
             QString path;
-            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+            FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
+            {
+                return p == path ? FileReading::Unreadable : SiteFiles::ReadInPieces(p, bytes, pause);
+            }
         } files;
         files.path = site + "/ok.htm";
         const SiteCheckResult result = CheckSite(site, "index.htm", {}, files);
@@ -837,12 +840,12 @@ private slots:
         public:
             QHash<QString, qint64> bytesRead;
             QSet<QString> readWhole;
-            std::optional<QByteArray> Read(const QString& path) override
+            FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
             {
-                std::optional<QByteArray> bytes = SiteFiles::Read(path);
+                const FileReading read = SiteFiles::ReadInPieces(path, bytes, pause);
                 readWhole.insert(path);
-                bytesRead[path] += bytes ? bytes->size() : 0;
-                return bytes;
+                bytesRead[path] += read == FileReading::Read ? bytes->size() : 0;
+                return read;
             }
             std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
             {
@@ -1036,7 +1039,10 @@ private slots:
         class Unreadable : public SiteFiles {
         public:
             QString path;
-            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+            FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
+            {
+                return p == path ? FileReading::Unreadable : SiteFiles::ReadInPieces(p, bytes, pause);
+            }
             std::unique_ptr<QIODevice> Stream(const QString& p) override { return p == path ? nullptr : SiteFiles::Stream(p); }
         } files;
         files.path = site + "/icons.svg";
@@ -1061,7 +1067,10 @@ private slots:
         class Unreadable : public SiteFiles {
         public:
             QString path;
-            std::optional<QByteArray> Read(const QString& p) override { return p == path ? std::nullopt : SiteFiles::Read(p); }
+            FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
+            {
+                return p == path ? FileReading::Unreadable : SiteFiles::ReadInPieces(p, bytes, pause);
+            }
             std::optional<QByteArray> ReadHead(const QString& p, qsizetype size) override
             {
                 return p == path ? std::nullopt : SiteFiles::ReadHead(p, size);

@@ -88,12 +88,12 @@ class CountedFiles : public SiteFiles {
 public:
     QHash<QString, qint64> bytesRead;
     QHash<QString, int> readWhole;
-    std::optional<QByteArray> Read(const QString& path) override
+    FileReading ReadInPieces(const QString& path, QByteArray* bytes, const ReadingPause& pause) override
     {
-        std::optional<QByteArray> bytes = SiteFiles::Read(path);
+        const FileReading read = SiteFiles::ReadInPieces(path, bytes, pause);
         ++readWhole[path];
-        bytesRead[path] += bytes ? bytes->size() : 0;
-        return bytes;
+        bytesRead[path] += read == FileReading::Read ? bytes->size() : 0;
+        return read;
     }
     std::optional<QByteArray> ReadHead(const QString& path, qsizetype size) override
     {

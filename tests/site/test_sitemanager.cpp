@@ -531,6 +531,80 @@ private slots:
         QCOMPARE(ui().dialogsShown, (QStringList{SiteManager::WindowName, SiteManager::WindowName}));
     }
 
+    // A page over 1 GB that the page checked links, with and without a
+    // fragment, is not read: its rows say why, and no message stops the
+    // check.
+    void aLinkedPageOverOneGigabyteIsSaidSo()
+    {
+        SiteFixtures::putSparse(site, "dump.htm", kLargestReadFile + 1);
+        const QByteArray page = "<title>Home</title><a href=\"dump.htm\">all</a> <a href=\"dump.htm#part\">part</a> "
+                                "<a href=\"a.htm\">A</a>";
+        put(site, "index.htm", page);
+        start();
+        DocumentWindow* form = OpenDocumentFile(site + "/index.htm");
+        QVERIFY(form);
+        QStringList rows;
+        ui().onDialog(SiteManager::WindowName, [&rows](QDialog& dialog) {
+            QCoreApplication::processEvents();
+            rows = rowsOf(Gui::child<QTreeWidget>(dialog, SiteManager::ResultList));
+            return int(QDialog::Accepted);
+        });
+        form->Action(MenuItem::CheckLinks)->trigger();
+        const QString why = "It is larger than 1 GB, too large for Corvane to open.";
+        const auto at = [&page](const QString& value) {
+            return QString::number(SiteFixtures::closingQuotes(QString::fromUtf8(page), "href=\"" + value + "\"").value(0));
+        };
+        QCOMPARE(rows, (QStringList{"dump.htm | OK | " + why + " | " + at("dump.htm") + " | 1",
+                                    "dump.htm#part | OK | " + why + " |  | 1", "a.htm | OK | Page A | " + at("a.htm") + " | 1"}));
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
+    }
+
+    // A check cancelled once it has read a further page leaves the caption
+    // naming the page analysed last, for itself and for the next check;
+    // not the title of the page it came to, nor "None" for a page without
+    // one.
+    void aCancelledCheckLeavesTheCaption_data()
+    {
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("a further page with a title") << QByteArray("Further");
+        QTest::newRow("a further page without one") << QByteArray();
+    }
+    void aCancelledCheckLeavesTheCaption()
+    {
+        QFETCH(QByteArray, title);
+        put(site, "index.htm", "<title>Home</title><a href=\"further.htm\">f</a>");
+        put(site, "further.htm", "<title>" + title + "</title><a href=\"big.svg#g5\">5</a>");
+        put(site, "big.svg", "<svg/>");
+        SlowSvgFiles files;
+        files.path = site + "/big.svg";
+        ReplaceDiskFiles(&files);
+        start();
+        SiteManager& window = openFullWindow();
+        clickFile(window, "index.htm");
+        QStringList captions;
+        int readsBefore = 0;
+        // Once the picture linked from the further page is being read, Cancel.
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (files.reads < readsBefore + 5)
+                return;
+            user.stop();
+            captions << window.windowTitle();
+            QTest::mouseClick(Gui::child<QPushButton>(window, SiteManager::CancelButton), Qt::LeftButton);
+        });
+        for (int check = 0; check < 2; ++check) {
+            readsBefore = files.reads;
+            user.start();
+            QTest::mouseClick(Gui::child<QPushButton>(window, SiteManager::CheckSiteButton), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.StatusText(), QString("Check cancelled."));
+            captions << window.windowTitle();
+        }
+        ReplaceDiskFiles(nullptr);
+        QCOMPARE(captions, QStringList(4, "Site Quorvel - Home"));
+    }
+
     // Check Links opens the single-page window beside the full one: the full
     // window stays open with its results, from the menu and from the side
     // bar's check alike.
