@@ -377,14 +377,13 @@ DecodedText DecodeTextInPieces(const QByteArray& bytes, qsizetype pieceSize, con
     }
     // ...else valid UTF-8, else Windows-1252.
     if (!encoding) {
-        bool valid = true;
-        if (!piecesOf(
-                0, [p](qsizetype from, qsizetype at) { return utf8PieceEnd(p, from, at); },
-                [&](qsizetype from, qsizetype end) {
-                    valid = IsValidUtf8(QByteArrayView(bytes).sliced(from, end - from));
-                    return valid;
-                }))
+        bool halted = false;
+        const bool valid = IsValidUtf8InPieces(bytes, pieceSize, pause, &halted);
+        if (halted) {
+            if (stopped)
+                *stopped = true;
             return {};
+        }
         encoding = !valid ? TextEncoding::Windows1252
                    : bytes.startsWith(QByteArrayView(kUtf8Bom)) ? TextEncoding::Utf8Bom
                                                                  : TextEncoding::Utf8;
