@@ -132,7 +132,8 @@ void CheckLinksOfListedPage()
     shared.CurrentFolder = HostFileList().FileListFolder();
     if (!shared.CurrentFolder.endsWith(u'/'))
         shared.CurrentFolder += u'/';
-    Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(shared.CurrentFolder + name));
+    // Beside the main window: the side bar stays usable while the page is checked.
+    Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(shared.CurrentFolder + name, true));
 }
 
 void ShowNewFolderDialog()

@@ -40,7 +40,7 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
     // One page's window shows, modal when so opened, while it checks the page.
     if (check && !modelessPage)
         window->setWindowModality(Qt::ApplicationModal);
-    window->SetUp(check ? std::optional<QString>(check->page) : std::nullopt);
+    window->SetUp(check ? std::optional<QString>(check->page) : std::nullopt, modelessPage);
     if (check && window->isHidden()) {
         // Closed while it checked the page.
         delete window;

@@ -595,7 +595,7 @@ void SiteManager::SetStatusText(const QString& text)
 
 // ---- load and unload ----------------------------------------------------
 
-void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
+void SiteManager::SetUp(const std::optional<QString>& pageToCheck, bool checkLater)
 {
     windowMode_ = pageToCheck ? 0 : 1;
     OpenWindows& open = openWindows();
@@ -644,7 +644,18 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck)
         show();
         raise();
         activateWindow();
-        analysePage(*pageToCheck, true);
+        if (!checkLater) {
+            analysePage(*pageToCheck, true);
+            return;
+        }
+        // The check runs from the program's own event loop, not inside the
+        // command that asked for it: a modeless window leaves the program
+        // usable meanwhile, and the menu that gave the command may be gone
+        // before the check ends.
+        QTimer::singleShot(0, this, [this, page = *pageToCheck] {
+            if (isVisible())
+                analysePage(page, true);
+        });
     }
 }
 

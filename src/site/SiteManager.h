@@ -99,8 +99,9 @@ public:
     static SiteManager* Instance(bool fullLayout);
 
     // Sets the window up: the full window, or with a page to check the
-    // single-page window, which analyses that page (it becomes the current file).
-    void SetUp(const std::optional<QString>& pageToCheck = std::nullopt);
+    // single-page window, which analyses that page (it becomes the current
+    // file), at once, or once the program's events run when 'checkLater'.
+    void SetUp(const std::optional<QString>& pageToCheck = std::nullopt, bool checkLater = false);
     bool IsFullWindow() const { return windowMode_ == 1; }
 
     // Check Site on the file list's selection (the Check Site button).

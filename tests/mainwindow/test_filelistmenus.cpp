@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(ui().lastMessage(), QString("Corvane can't verify this type of file."));
         QVERIFY(opened.isEmpty());
         command(window, "a.htm", MenuItem::FileListCheckLinks);
-        QCOMPARE(opened, (QStringList{root + "/a.htm", root + "/", "modal"}));
+        QCOMPARE(opened, (QStringList{root + "/a.htm", root + "/", "modeless"}));
     }
 
     void imageViewerAndProperties()

@@ -7,6 +7,7 @@
 #include "core/DialogArgs.h"
 #include "core/DialogNames.h"
 #include "SiteFixtures.h"
+#include "../mainwindow/SideBarFixture.h"
 
 #include "core/FileControls.h"
 #include "core/ProjectList.h"
@@ -300,6 +301,36 @@ private slots:
         QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
         QCOMPARE(SiteFixtures::bytesOf(site + "/LinkReport.txt"), QByteArray("the last check's report"));
         QVERIFY(!QFile::exists(site + "/BrokenLinks.txt"));
+    }
+
+    // The side bar's check leaves the program usable: closing it while the
+    // check reads a long picture ends the check and closes its window too.
+    void closingTheProgramEndsTheSideBarsCheck()
+    {
+        put(site, "drawing.htm", "<title>Drawing</title><a href=\"big.svg#g5\">5</a>");
+        put(site, "big.svg", "<svg/>");
+        SlowSvgFiles files;
+        files.path = site + "/big.svg";
+        ReplaceDiskFiles(&files);
+        start();
+        bool closed = false;
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (files.reads < 5)
+                return;
+            user.stop();
+            closed = session.window->close();
+        });
+        user.start();
+        SideBarFixture::RightClickFile(*session.window, "drawing.htm");
+        QVERIFY(Gui::chooseMenuItem(SideBarFixture::Files(*session.window).LastPopup(), MenuItem::FileListCheckLinks));
+        QTRY_VERIFY(closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReplaceDiskFiles(nullptr);
+        QVERIFY(files.reads < SlowSvgFiles::kCap);
+        QVERIFY(!SiteManager::Instance(false) || !SiteManager::Instance(false)->isVisible());
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
     }
 
     // However long one file takes to read, the window repaints meanwhile,
@@ -646,6 +677,84 @@ private slots:
         session.active()->Action(MenuItem::SiteManager)->trigger();
         QCOMPARE(SiteManager::Instance(true), full.data());
         SiteManager::Instance(false)->close();
+    }
+
+    // The side bar's Check Links checks its page in a window beside the
+    // program. Once that check is cancelled, asking for the page's links
+    // again, from the side bar or from the document's Tools menu, checks the
+    // page anew in place of only bringing the cancelled window forward.
+    void aCancelledCheckIsAskedForAgain_data()
+    {
+        QTest::addColumn<bool>("fromTheSideBar");
+        QTest::newRow("the side bar's Check Links") << true;
+        QTest::newRow("Tools > Check Links") << false;
+    }
+    void aCancelledCheckIsAskedForAgain()
+    {
+        QFETCH(bool, fromTheSideBar);
+        put(site, "drawing.htm", "<title>Drawing</title><a href=\"gone.htm\">gone</a><a href=\"big.svg#g5\">5</a>");
+        put(site, "big.svg", "<svg><g id=\"g5\"/></svg>");
+        SlowSvgFiles files;
+        files.path = site + "/big.svg";
+        ReplaceDiskFiles(&files);
+        start();
+        auto checkFromTheSideBar = [this] {
+            SideBarFixture::RightClickFile(*session.window, "drawing.htm");
+            QMenu* menu = SideBarFixture::Files(*session.window).LastPopup();
+            QVERIFY2(menu && menu->isVisible(), "no menu popped up");
+            QVERIFY(Gui::chooseMenuItem(menu, MenuItem::FileListCheckLinks));
+        };
+        // Once the picture is being read, the user cancels the check.
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            SiteManager* window = SiteManager::Instance(false);
+            if (!window || files.reads < 5)
+                return;
+            user.stop();
+            QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CancelButton), Qt::LeftButton);
+        });
+        user.start();
+        checkFromTheSideBar();
+        QPointer<SiteManager> cancelled = SiteManager::Instance(false);
+        QVERIFY(cancelled && cancelled->isVisible());
+        QTRY_COMPARE(cancelled->StatusText(), QString("Check cancelled."));
+        QCOMPARE(cancelled->windowModality(), Qt::NonModal);
+        QCOMPARE(cancelled->StatusText(), QString("Check cancelled."));
+        QCOMPARE(Gui::child<QLabel>(*cancelled, SiteManager::DownloadValueLabel)->text(), QString("---"));
+        const int readsAtTheCancel = files.reads;
+
+        // Asked again, the page is checked again, to its end.
+        auto look = [](SiteManager& window) {
+            return QStringList{window.StatusText(), Gui::child<QLabel>(window, SiteManager::CurrentFileValueLabel)->text(),
+                               rowsOf(Gui::child<QTreeWidget>(window, SiteManager::ResultList)).join(" / "),
+                               Gui::child<QLabel>(window, SiteManager::DownloadValueLabel)->text()};
+        };
+        QStringList seen;
+        ReplaceDiskFiles(nullptr);   // the picture now reads at once
+        if (fromTheSideBar) {
+            checkFromTheSideBar();
+            SiteManager* again = SiteManager::Instance(false);
+            QVERIFY(again && again != cancelled);
+            QTRY_VERIFY(Gui::child<QTreeWidget>(*again, SiteManager::ResultList)->topLevelItemCount() > 0 && again->AnalysisBusy == 0);
+            seen = look(*again);
+        } else {
+            DocumentWindow* form = OpenDocumentFile(site + "/drawing.htm");
+            QVERIFY(form);
+            ui().onDialog(SiteManager::WindowName, [&seen, &look](QDialog& dialog) {
+                seen = look(static_cast<SiteManager&>(dialog));
+                return int(QDialog::Accepted);
+            });
+            form->Action(MenuItem::CheckLinks)->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(readsAtTheCancel > 0);
+        QVERIFY2(!cancelled, "the cancelled window stayed");
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen.mid(0, 2), (QStringList{QString(), site + "/drawing.htm"}));
+        QVERIFY2(seen[2].contains("gone.htm | Broken Link") && seen[3] != "---", qPrintable(seen.join(" # ")));
+        if (SiteManager* open = SiteManager::Instance(false))
+            open->close();
     }
 
     // The result list's columns fit their values at the first fill: no link
