@@ -919,12 +919,13 @@ private slots:
     void theSideBarsCheckOpensModeless()
     {
         start();
-        shared.CurrentFolder = site + "/";
-        QVERIFY(Dialogs::Open(DialogName::SiteManager, DialogArg::SiteCheck(site + "/a.htm", true)));
+        SideBarFixture::RightClickFile(*session.window, "a.htm");
+        QVERIFY(Gui::chooseMenuItem(SideBarFixture::Files(*session.window).LastPopup(), MenuItem::FileListCheckLinks));
         SiteManager* window = SiteManager::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());
-        QCOMPARE(Gui::child<QLabel>(*window, SiteManager::TitleValueLabel)->text(), QString("Page A"));
+        // The page is checked once the program's events run.
+        QTRY_COMPARE(Gui::child<QLabel>(*window, SiteManager::TitleValueLabel)->text(), QString("Page A"));
         QCOMPARE(window->width(), (7415 - 120) / 15);
         window->close();
     }
