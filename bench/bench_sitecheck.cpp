@@ -407,8 +407,8 @@ double medianSeconds(int repeats, Run run)
 // navigation bar, that and an SVG icon on the copy button of every code
 // block, as some generators write them inline, or the logo and an SVG
 // diagram in every section whose labels are HTML in a foreignObject, as
-// diagram generators write them (where reading the SVG needs the page's
-// HTML elements).
+// diagram generators write them (where reading the SVG needs to know that
+// the page around it leaves that HTML to the rules of a body).
 enum class Icons { None, Logo, Throughout, Diagrams };
 QByteArray documentationPage(int index, Icons icons)
 {
@@ -500,8 +500,9 @@ qsizetype tokensOf(QStringView text, HtmlReading reading)
 // elements: pages without SVG (the elements are then followed no further
 // than they need to be: not at all), with an SVG logo at the top, with SVG
 // icons throughout (whose reading needs no HTML element: following them is
-// deferred to the end), and with SVG diagrams whose labels are HTML (where
-// the elements catch up, reading a stretch of the page again).
+// deferred to the end), and with SVG diagrams whose labels are HTML (read
+// ahead too, where the tags noted since the elements were followed show the
+// page calm around them).
 void followingOnDocumentationPages()
 {
     constexpr int kDocumentationPages = 120;

@@ -96,6 +96,22 @@ void checkTokens(const QString& text)
     // Following the page's elements takes steps in proportion to its length.
     FUZZ_CHECK(tokenizer.OpenElements().Work()
                <= (HtmlOpenElements::kWorkPerCharacter + 4) * std::max<qsizetype>(text.size(), 1 << 16));
+
+    // Following them only where a choice needs them (reading SVG and
+    // MathML ahead, and the HTML they hold) reads every token as following
+    // them at every tag does.
+    HtmlTokenizer deferred(text, HtmlReading::FollowingElements);
+    HtmlTokenizer everyTag(text, HtmlReading::FollowingElementsAtEveryTag);
+    HtmlToken a;
+    HtmlToken b;
+    for (;;) {
+        const bool more = deferred.Next(a);
+        FUZZ_CHECK(more == everyTag.Next(b));
+        if (!more)
+            break;
+        FUZZ_CHECK(a.kind == b.kind && a.start == b.start && a.end == b.end && a.nameStart == b.nameStart
+                   && a.nameEnd == b.nameEnd && a.space == b.space && a.selfClosing == b.selfClosing);
+    }
 }
 
 // A slow reading of character references: at each "&", every name of the

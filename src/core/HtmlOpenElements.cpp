@@ -355,6 +355,18 @@ void HtmlOpenElements::textElsewhere(qsizetype from, qsizetype to)
     finish();
 }
 
+bool HtmlOpenElements::Calm(bool& paragraph) const
+{
+    const qint32 p = topHtml(TagByte(Tag::P));
+    paragraph = p >= 0 && p >= top_[HtmlElements::kOpenButtonScope];
+    // Half the budget left: what the page costs from here while the calm
+    // holds is a few steps a tag.
+    if (lost_ || refused_ || !formatting_.empty() || top_[HtmlElements::kOpenDoubt] >= 0 || 2 * work_ > budget_)
+        return false;
+    const Mode m = mode();
+    return m == Mode::InBody || m == Mode::BeforeHtml || m == Mode::BeforeHead || m == Mode::InHead || m == Mode::AfterHead;
+}
+
 HtmlElementText HtmlOpenElements::StartTag(HtmlToken& token)
 {
     quint8 tag = 0;

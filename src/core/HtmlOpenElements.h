@@ -67,6 +67,13 @@ public:
     // Whether an SVG or MathML element is open, the current one or below it.
     bool ForeignOpen() const { return top_[kForeignKind] >= 0; }
 
+    // Whether HTML's rules take a tag within SVG or MathML opened from here
+    // on as a body's rules take it, reading only the HTML elements opened
+    // within: the page is before or in its body, no formatting element is
+    // listed (none waits to be opened again), and nothing is doubted.
+    // 'paragraph': whether a P is open in button scope.
+    bool Calm(bool& paragraph) const;
+
     // Whether a name that no tag has may be taken for another one once the
     // page writes 'more' names after those so far (past kPageNames names).
     bool NamesMayMerge(qsizetype more) const { return pageNameCount_ + more >= kPageNames; }

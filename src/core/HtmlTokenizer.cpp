@@ -271,7 +271,7 @@ const HtmlAttribute* HtmlTokenizer::Find(const HtmlToken& token, QLatin1StringVi
 
 HtmlTokenizer::HtmlTokenizer(QStringView text, HtmlReading reading)
     : text_(text), open_(text), skim_(text), following_(reading != HtmlReading::TagsAlone),
-      mayDefer_(reading == HtmlReading::FollowingElements)
+      mayDefer_(reading == HtmlReading::FollowingElements), calm_(text)
 {
     // Following at every tag starts only on a page that may open SVG or
     // MathML; deferred following notices them as they come.
@@ -279,6 +279,44 @@ HtmlTokenizer::HtmlTokenizer(QStringView text, HtmlReading reading)
         following_ = lastForeignStart() >= 0;
     deferring_ = following_ && mayDefer_;
     synced_ = place();
+    bool paragraph = false;
+    const bool calm = deferring_ && open_.Calm(paragraph);
+    calm_.Reset(calm, paragraph);
+}
+
+void HtmlTokenizer::noteTagSlowly(const HtmlToken& token, bool endTag)
+{
+    if (notesLost_)
+        return;
+    const qsizetype length = token.nameEnd - token.nameStart;
+    if (noted_.size() >= kNotedAtMost || token.nameEnd > qsizetype(UINT32_MAX) || length > UINT16_MAX) {
+        notesLost_ = true;
+        noted_ = {};
+        return;
+    }
+    if (noted_.capacity() == 0)
+        noted_.reserve(size_t(std::min<qsizetype>(text_.size() / 8 + 1, qsizetype(1) << 16)));
+    noted_.push_back(NotedTag{quint32(token.nameStart), quint16(length), endTag});
+}
+
+bool HtmlTokenizer::calmWhereForeignBegan()
+{
+    if (notesLost_ || open_.NamesMayMerge(skimmedTags_))
+        return false;
+    const char16_t* text = text_.utf16();
+    const qsizetype size = text_.size();
+    for (; watched_ < noted_.size() && calm_.Calm(); ++watched_) {
+        const NotedTag t = noted_[watched_];
+        HtmlElements::PackedName packed;
+        const bool ascii = HtmlElements::PackName(text + t.nameStart, t.nameLength, size - t.nameStart, packed);
+        calm_.Tag(t.nameStart, t.nameStart + t.nameLength,
+                  HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other), t.endTag);
+    }
+    if (!calm_.Calm()) {
+        notesLost_ = true;   // no later SVG or MathML asks again before the next sync
+        noted_ = {};
+    }
+    return calm_.CalmForForeign();
 }
 
 qsizetype HtmlTokenizer::lastForeignStart()
@@ -341,7 +379,7 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             const qsizetype s = open + 2;
             if (text_.sliced(s).startsWith(u"--")) {
                 at_ = CommentEnd(text_, s + 2);
-            } else if (followingAt(open) && (deferring_ ? skim_.Open() : open_.InForeignContent())
+            } else if (followingAt(open) && (deferring_ ? skim_.InForeignContent() : open_.InForeignContent())
                        && text_.sliced(s).startsWith(u"[CDATA[")) {
                 // Character data to "]]>", in SVG and MathML only.
                 const qsizetype close = text_.indexOf(u"]]>", s + 7);
@@ -503,17 +541,28 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
         ++skimmedTags_;
         if (!skim_.Open()) {
             // HTML: every tag is read as HTML's, and an <svg> or <math> opens SVG or MathML.
+            noteTag(token, endTag);
             if (!endTag) {
                 const HtmlElements::Tag foreign = ForeignElementOf(NameOf(token));
-                if (foreign != HtmlElements::Tag::Other)
+                if (foreign != HtmlElements::Tag::Other) {
+                    skim_.SetHtmlCalm(false);   // asked for when HTML within it comes
                     skim_.StartTag(token, HtmlElements::TagByte(foreign));
-                else
+                } else {
                     setPending(token, elementTextByName(token));
+                }
             }
             return true;
         }
-        if (skimTag(token, endTag))
+        bool skimmed = skimTag(token, endTag);
+        if (!skimmed && skim_.AskedForHtml()) {
+            skim_.SetHtmlCalm(calmWhereForeignBegan());
+            skimmed = skimTag(token, endTag);
+        }
+        if (skimmed) {
+            if (!endTag && token.space == HtmlSpace::Html)
+                setPending(token, elementTextByName(token));   // HTML within SVG or MathML
             return true;
+        }
         followUpTo(open);
         at_ = p;
         textFrom_ = p;
@@ -525,11 +574,22 @@ bool HtmlTokenizer::readTag(HtmlToken& token, qsizetype open, qsizetype nameStar
     // Past SVG and MathML, following the elements is deferred again, unless
     // catching up has read an eighth of the page so far twice.
     if (mayDefer_ && !rereading_ && !open_.ForeignOpen() && 8 * reread_ <= at_) {
-        deferring_ = true;
-        synced_ = place();
-        skimmedTags_ = 0;
+        syncHere();
     }
     return true;
+}
+
+void HtmlTokenizer::syncHere()
+{
+    deferring_ = true;
+    synced_ = place();
+    skimmedTags_ = 0;
+    bool paragraph = false;
+    const bool calm = open_.Calm(paragraph);
+    calm_.Reset(calm, paragraph);
+    noted_.clear();
+    watched_ = 0;
+    notesLost_ = false;
 }
 
 bool HtmlTokenizer::skimTag(HtmlToken& token, bool endTag)

@@ -92,6 +92,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 // How much of the page the tokenizer follows: its open elements, as above;
 // the same at every tag, where the first defers following them while
 // nothing read depends on them (for comparing the two); or its tags alone,
@@ -166,6 +168,23 @@ private:
     // The open elements catch up: the page read again from where they were
     // last followed, following them, up to 'to' (a tag's "<").
     void followUpTo(qsizetype to);
+    // Following is deferred again from here: the watch starts where the open elements are.
+    void syncHere();
+    // The tags read as HTML's while following is deferred are noted, and
+    // given to the watch only when HTML within SVG or MathML asks whether
+    // the page was calm where they began (most pages never ask).
+    void noteTag(const HtmlToken& token, bool endTag)
+    {
+        const qsizetype length = token.nameEnd - token.nameStart;
+        if (!HtmlCalmWatch::Watches(text_.utf16() + token.nameStart, length))
+            return;
+        if (noted_.size() < noted_.capacity() && token.nameEnd <= qsizetype(UINT32_MAX) && length <= qsizetype(UINT16_MAX))
+            noted_.push_back(NotedTag{quint32(token.nameStart), quint16(length), endTag});
+        else
+            noteTagSlowly(token, endTag);
+    }
+    void noteTagSlowly(const HtmlToken& token, bool endTag);
+    bool calmWhereForeignBegan();
 
     // Where the tokenizer stands between two tokens.
     struct Place {
@@ -189,6 +208,17 @@ private:
     qsizetype skimmedTags_ = 0;   // the tags read since synced_
     qsizetype reread_ = 0;     // the characters read again so far
     qsizetype stopAt_ = -1;    // while catching up: where to stop
+    // While following is deferred: whether the skim may read the HTML within SVG and MathML.
+    HtmlCalmWatch calm_;
+    struct NotedTag {
+        quint32 nameStart;        // pages past 4 G characters are never noted
+        quint16 nameLength;       // names past 64 K characters are never noted
+        bool endTag;
+    };
+    std::vector<NotedTag> noted_;   // since synced_
+    size_t watched_ = 0;            // of them, those given to the watch
+    bool notesLost_ = false;        // more than kNotedAtMost since synced_
+    static constexpr size_t kNotedAtMost = size_t(1) << 20;
     // The last "<svg" or "<math", in any letter case; kNotLookedFor until it counts.
     static constexpr qsizetype kNotLookedFor = -2;
     qsizetype lastForeignStart_ = kNotLookedFor;

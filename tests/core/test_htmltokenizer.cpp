@@ -157,6 +157,43 @@ QString randomPage(QRandomGenerator& random, int pieces)
     }
     return page;
 }
+// A page as documentation is written, mostly well nested, with SVG
+// pictures whose labels are HTML (in a foreignObject, a desc, an mi...):
+// where the reading that defers following the elements reads that HTML
+// itself, and where the page around it (a table, a misnesting, a SELECT)
+// leaves it to the elements.
+QString documentLikePage(QRandomGenerator& random, int pieces)
+{
+    static const char* const kPage[] = {
+        "<p>", "</p>", "<div>", "</div>", "<span>", "</span>", "<b>", "</b>", "<i>", "</i>", "<a href=x>", "</a>", "<code>",
+        "</code>", "<em>", "</em>", "<ul><li>", "<li>", "</li>", "</ul>", "<h2>", "</h2>", "<pre>", "</pre>", "<br>",
+        "<img src=x>", "<table><tr><td>", "<td>", "</td>", "</tr>", "<tr>", "</table>", "<caption>", "<dl><dt>", "<dd>",
+        "</dl>", "text", " ", "<kbd>", "</kbd>", "<section>", "</section>", "<select>", "<option>", "</select>",
+        "<button>", "</button>", "<p><b>x</p>y", "<b>a<i>b</b>c</i>", "<a href=y><b>z</a></b>", "<b><p>q</b></p>",
+        "<object>", "</object>", "<font color=red>", "</font>", "<template>", "</template>", "<x-y>", "</x-y>",
+        "<script>s</script>", "<style>t</style>", "</body>", "<frameset>"};
+    static const char* const kSvg[] = {
+        "<svg>", "</svg>", "<g>", "</g>", "<rect/>", "<path d=x>", "</path>", "<foreignObject>", "</foreignObject>",
+        "<desc>", "</desc>", "<title>", "</title>", "<math>", "</math>", "<mi>", "</mi>", "<mtext>", "<mglyph>",
+        "<annotation-xml encoding=\"text/html\">", "</annotation-xml>", "<div>", "</div>", "<p>", "</p>", "<span>",
+        "</span>", "<b>", "</b>", "<a href=z>", "</a>", "<table>", "<td>", "</table>", "<li>", "<h3>", "</h3>", "<pre>",
+        "<select>", "<form>", "</form>", "<br>", "</br>", "<hr>", "<svg>", "<style>u</style>", "<textarea>t</textarea>",
+        "<plaintext>", "<x-y>", "</x-y>", "<![CDATA[c<b>]]>", "label", " ", "</foreignobject>", "</body>", "<mi>"};
+    QString page;
+    for (int i = 0; i < pieces; ++i) {
+        if (random.bounded(6) == 0) {
+            // A picture: its start, some pieces within, often its end.
+            page += "<svg><g><foreignObject>";
+            for (int k = int(random.bounded(8)); k > 0; --k)
+                page += QString::fromUtf8(kSvg[random.bounded(int(std::size(kSvg)))]);
+            if (random.bounded(4) != 0)
+                page += "</foreignObject></g></svg>";
+            continue;
+        }
+        page += QString::fromUtf8(kPage[random.bounded(int(std::size(kPage)))]);
+    }
+    return page;
+}
 } // namespace
 
 class TestHtmlTokenizer : public QObject {
@@ -739,15 +776,58 @@ private slots:
         QRandomGenerator random(20261215);
         for (int i = 0; i < 3000; ++i)
             pages << randomPage(random, 1 + int(random.bounded(i % 10 == 0 ? 400 : 60)));
+        for (int i = 0; i < 3000; ++i)
+            pages << documentLikePage(random, 1 + int(random.bounded(i % 10 == 0 ? 300 : 40)));
         for (const InlineForeignCases::Case& c : InlineForeignCases::All())
             pages << c.page;
         QString names;
         for (int i = 0; i < 70000; ++i)
             names += QString("<n%1>").arg(i);
+        // HTML within SVG where the elements, followed, are past their
+        // count of names or their budget.
+        const QString label = "<svg><foreignObject><div><span>x</span></foreignObject><path/></div></foreignObject><title/>t";
         pages << names + "<math><qa><annotation-xml><qb></qa><svg>" << "<svg>" + QString("<g>").repeated(70) + "</x><title/>t"
+              << names + label << "<p>" + boldOfEachId(60) + QString("</p><p>x").repeated(20000) + label
               << "<svg>" + QString("<g>").repeated(64) + "<foreignObject><section><a href=x><title/>t";
         for (const QString& page : pages)
             QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
+    }
+
+    // The HTML that an SVG diagram holds (labels in a foreignObject) is read
+    // ahead with the SVG where the page around it leaves that HTML to a
+    // body's rules: the page's elements are then never followed. Where the
+    // page may not (a SELECT, a cell, a misnesting that moves elements), they
+    // are, and the reading is the same either way.
+    void htmlWithinSvgIsReadAheadOnACalmPage_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("paragraphs and a table") << "<p>a <code>b</code></p><table><tr><td><em>c</em></td></tr></table>" << false;
+        QTest::newRow("bold across italic, a link's bold closed after it, a paragraph in bold")
+            << "<p>The <b>flags are <i>checked</b> first</i>.</p><p><a href=#s><b>Back</a></b> or <b><p>the index</b></p>"
+            << false;
+        QTest::newRow("a paragraph left open in a list") << "<ul><li><p>x<li><span>y</span></ul>" << false;
+        QTest::newRow("a SELECT") << "<select><option>x</select>" << true;
+        QTest::newRow("in a cell") << "<table><tr><td>" << true;
+        QTest::newRow("a misnesting that moves elements") << "<b><div>x</b>y</div>" << true;
+        QTest::newRow("a paragraph closed under a bold") << "<p><b>x<div>y</div></b>" << false;
+        QTest::newRow("a bold closed in a section") << "<p>x</p><b><section>y</b></section>" << true;
+        QTest::newRow("a bold closed in the paragraph it holds") << "<b><p>x</b>" << true;
+    }
+    void htmlWithinSvgIsReadAheadOnACalmPage()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, followed);
+        const QString diagram = "<svg class=diagram><g><rect/><foreignObject><div class=label><span>Step 1</span><p>one<p>two"
+                                "</div></foreignObject></g><path d=x/></svg><p>after</p>";
+        const QString page = "<!DOCTYPE html><html><body>" + before + diagram;
+        HtmlTokenizer tokenizer(page);
+        HtmlToken token;
+        QStringList spaces;
+        while (tokenizer.Next(token))
+            spaces << QString::number(int(token.space));
+        QCOMPARE(tokenizer.OpenElements().Work() > 0, followed);
+        QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
     }
 
     // Long and odd texts are read in one pass: no quadratic walk.
