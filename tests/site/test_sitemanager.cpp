@@ -171,6 +171,26 @@ class TestSiteManager : public QObject {
         QVERIFY(session.active());
     }
 
+    // The main window on the page drawing.htm of the links given, whose
+    // picture big.svg reads slowly through 'files'.
+    void startOnASlowDrawing(SlowSvgFiles& files, const QByteArray& links)
+    {
+        put(site, "drawing.htm", "<title>Drawing</title>" + links);
+        put(site, "big.svg", "<svg><g id=\"g5\"/></svg>");
+        files.path = site + "/big.svg";
+        ReplaceDiskFiles(&files);
+        start();
+    }
+
+    // Check Links on a page from the side bar's file list, as the user asks for it.
+    void checkLinksFromTheSideBar(const QString& page)
+    {
+        SideBarFixture::RightClickFile(*session.window, page);
+        QMenu* menu = SideBarFixture::Files(*session.window).LastPopup();
+        QVERIFY2(menu && menu->isVisible(), "no menu popped up");
+        QVERIFY(Gui::chooseMenuItem(menu, MenuItem::FileListCheckLinks));
+    }
+
     SiteManager& openFullWindow()
     {
         session.active()->Action(MenuItem::SiteManager)->trigger();
@@ -307,12 +327,8 @@ private slots:
     // check reads a long picture ends the check and closes its window too.
     void closingTheProgramEndsTheSideBarsCheck()
     {
-        put(site, "drawing.htm", "<title>Drawing</title><a href=\"big.svg#g5\">5</a>");
-        put(site, "big.svg", "<svg/>");
         SlowSvgFiles files;
-        files.path = site + "/big.svg";
-        ReplaceDiskFiles(&files);
-        start();
+        startOnASlowDrawing(files, "<a href=\"big.svg#g5\">5</a>");
         bool closed = false;
         QTimer user;
         user.setInterval(10);
@@ -323,8 +339,7 @@ private slots:
             closed = session.window->close();
         });
         user.start();
-        SideBarFixture::RightClickFile(*session.window, "drawing.htm");
-        QVERIFY(Gui::chooseMenuItem(SideBarFixture::Files(*session.window).LastPopup(), MenuItem::FileListCheckLinks));
+        checkLinksFromTheSideBar("drawing.htm");
         QTRY_VERIFY(closed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ReplaceDiskFiles(nullptr);
@@ -692,18 +707,8 @@ private slots:
     void aCancelledCheckIsAskedForAgain()
     {
         QFETCH(bool, fromTheSideBar);
-        put(site, "drawing.htm", "<title>Drawing</title><a href=\"gone.htm\">gone</a><a href=\"big.svg#g5\">5</a>");
-        put(site, "big.svg", "<svg><g id=\"g5\"/></svg>");
         SlowSvgFiles files;
-        files.path = site + "/big.svg";
-        ReplaceDiskFiles(&files);
-        start();
-        auto checkFromTheSideBar = [this] {
-            SideBarFixture::RightClickFile(*session.window, "drawing.htm");
-            QMenu* menu = SideBarFixture::Files(*session.window).LastPopup();
-            QVERIFY2(menu && menu->isVisible(), "no menu popped up");
-            QVERIFY(Gui::chooseMenuItem(menu, MenuItem::FileListCheckLinks));
-        };
+        startOnASlowDrawing(files, "<a href=\"gone.htm\">gone</a><a href=\"big.svg#g5\">5</a>");
         // Once the picture is being read, the user cancels the check.
         QTimer user;
         user.setInterval(10);
@@ -715,7 +720,7 @@ private slots:
             QTest::mouseClick(Gui::child<QPushButton>(*window, SiteManager::CancelButton), Qt::LeftButton);
         });
         user.start();
-        checkFromTheSideBar();
+        checkLinksFromTheSideBar("drawing.htm");
         QPointer<SiteManager> cancelled = SiteManager::Instance(false);
         QVERIFY(cancelled && cancelled->isVisible());
         QTRY_COMPARE(cancelled->StatusText(), QString("Check cancelled."));
@@ -733,7 +738,7 @@ private slots:
         QStringList seen;
         ReplaceDiskFiles(nullptr);   // the picture now reads at once
         if (fromTheSideBar) {
-            checkFromTheSideBar();
+            checkLinksFromTheSideBar("drawing.htm");
             SiteManager* again = SiteManager::Instance(false);
             QVERIFY(again && again != cancelled);
             QTRY_VERIFY(Gui::child<QTreeWidget>(*again, SiteManager::ResultList)->topLevelItemCount() > 0 && again->AnalysisBusy == 0);
@@ -919,8 +924,7 @@ private slots:
     void theSideBarsCheckOpensModeless()
     {
         start();
-        SideBarFixture::RightClickFile(*session.window, "a.htm");
-        QVERIFY(Gui::chooseMenuItem(SideBarFixture::Files(*session.window).LastPopup(), MenuItem::FileListCheckLinks));
+        checkLinksFromTheSideBar("a.htm");
         SiteManager* window = SiteManager::Instance();
         QVERIFY(window && window->isVisible() && !window->isModal());
         QVERIFY(ui().dialogsShown.isEmpty());
