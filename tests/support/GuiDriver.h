@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -273,7 +274,8 @@ inline bool chooseMenuItem(QMenu* menu, const QString& name)
 {
     if (!menu || !menu->isVisible())
         return false;
-    QWidget* owner = QApplication::activeWindow();
+    // The window the menu was opened over, unless the command closed it.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     const auto holds = [&name](const QMenu* submenu) {
         for (const QAction* item : submenu->actions())
             if (item->objectName() == name)
