@@ -175,10 +175,20 @@ public:
     // A tag read as HTML's, its name from..to, of the tag (its HtmlElements::Tag number).
     void Tag(qsizetype nameStart, qsizetype nameEnd, quint8 tag, bool endTag)
     {
-        if (calm_ && kept_.empty() && waiting_.empty() && tables_.empty()) {
+        if (!calm_)
+            return;
+        if (endTag && waiting_.empty() && !kept_.empty() && kept_.back().tag == tag
+            && tag != HtmlElements::TagByte(HtmlElements::Tag::Other)) {
+            kept_.pop_back();   // the current element's end tag closes it alone
+            return;
+        }
+        if (kept_.empty() && waiting_.empty() && tables_.empty()) {
             // The page's usual state: most tags only tell whether a P is open.
             switch ((endTag ? kIdleActions.end : kIdleActions.start)[tag]) {
             case Nothing:
+                return;
+            case Keep:
+                kept_.push_back(Element{tag, nameStart, nameEnd});
                 return;
             case OpensParagraph:
                 paragraph_ = Paragraph::Open;

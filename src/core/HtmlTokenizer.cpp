@@ -303,19 +303,17 @@ bool HtmlTokenizer::calmWhereForeignBegan()
 {
     if (notesLost_ || open_.NamesMayMerge(skimmedTags_))
         return false;
-    const char16_t* text = text_.utf16();
-    const qsizetype size = text_.size();
+    if (watchAsRead_)
+        return calm_.CalmForForeign();
     for (; watched_ < noted_.size() && calm_.Calm(); ++watched_) {
         const NotedTag t = noted_[watched_];
-        HtmlElements::PackedName packed;
-        const bool ascii = HtmlElements::PackName(text + t.nameStart, t.nameLength, size - t.nameStart, packed);
-        calm_.Tag(t.nameStart, t.nameStart + t.nameLength,
-                  HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other), t.endTag);
+        watch(t.nameStart, t.nameLength, t.endTag);
     }
-    if (!calm_.Calm()) {
-        notesLost_ = true;   // no later SVG or MathML asks again before the next sync
-        noted_ = {};
-    }
+    // A page that asks once is likely to ask again (a diagram a section):
+    // from here on the watch reads the tags as they come, noting none.
+    watchAsRead_ = true;
+    noted_ = {};
+    watched_ = 0;
     return calm_.CalmForForeign();
 }
 

@@ -178,12 +178,25 @@ private:
         const qsizetype length = token.nameEnd - token.nameStart;
         if (!HtmlCalmWatch::Watches(text_.utf16() + token.nameStart, length))
             return;
+        if (watchAsRead_) {
+            if (calm_.Calm())
+                watch(token.nameStart, length, endTag);
+            return;
+        }
         if (noted_.size() < noted_.capacity() && token.nameEnd <= qsizetype(UINT32_MAX) && length <= qsizetype(UINT16_MAX))
             noted_.push_back(NotedTag{quint32(token.nameStart), quint16(length), endTag});
         else
             noteTagSlowly(token, endTag);
     }
     void noteTagSlowly(const HtmlToken& token, bool endTag);
+    // The tag whose name is 'length' characters at 'nameStart', given to the watch.
+    void watch(qsizetype nameStart, qsizetype length, bool endTag)
+    {
+        HtmlElements::PackedName packed;
+        const bool ascii = HtmlElements::PackName(text_.utf16() + nameStart, length, text_.size() - nameStart, packed);
+        calm_.Tag(nameStart, nameStart + length, HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other),
+                  endTag);
+    }
     bool calmWhereForeignBegan();
 
     // Where the tokenizer stands between two tokens.
@@ -218,6 +231,8 @@ private:
     std::vector<NotedTag> noted_;   // since synced_
     size_t watched_ = 0;            // of them, those given to the watch
     bool notesLost_ = false;        // more than kNotedAtMost since synced_
+    // HTML within SVG or MathML has asked on this page: the tags go to the watch as they are read.
+    bool watchAsRead_ = false;
     static constexpr size_t kNotedAtMost = size_t(1) << 20;
     // The last "<svg" or "<math", in any letter case; kNotLookedFor until it counts.
     static constexpr qsizetype kNotLookedFor = -2;
