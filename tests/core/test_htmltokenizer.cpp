@@ -823,9 +823,8 @@ private slots:
         const QString page = "<!DOCTYPE html><html><body>" + before + diagram;
         HtmlTokenizer tokenizer(page);
         HtmlToken token;
-        QStringList spaces;
-        while (tokenizer.Next(token))
-            spaces << QString::number(int(token.space));
+        while (tokenizer.Next(token)) {
+        }
         QCOMPARE(tokenizer.OpenElements().Work() > 0, followed);
         QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
     }
