@@ -49,7 +49,12 @@ public:
     bool Open() const { return !elements_.empty(); }
     // Whether the current element is SVG's or MathML's (not HTML within them).
     bool InForeignContent() const { return !elements_.empty() && elements_.back().space != HtmlSpace::Html; }
-    void Clear() { elements_.clear(); }
+    void Clear()
+    {
+        elements_.clear();
+        htmlCalm_ = false;
+        htmlAsked_ = false;
+    }
     // A start tag in SVG or MathML, or an <svg> or <math> in HTML, of the
     // tag (its HtmlElements::Tag number): sets its element's language and
     // true, or false when the choice needs the HTML elements.
