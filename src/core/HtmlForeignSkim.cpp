@@ -2,6 +2,8 @@
 
 #include "core/HtmlElementTags.h"
 
+#include <algorithm>
+
 
 using HtmlElements::Tag;
 using HtmlElements::TagByte;
@@ -219,42 +221,23 @@ void HtmlCalmWatch::lose()
 void HtmlCalmWatch::tagSlowly(qsizetype nameStart, qsizetype nameEnd, quint8 tag, bool endTag)
 {
     const Element element{tag, nameStart, nameEnd};
-    if (!calm_)
-        return;
-    if (kept_.empty() && waiting_.empty() && tables_.empty()) {
-        switch ((endTag ? kIdleActions.end : kIdleActions.start)[tag]) {
-        case Keep:
-            kept_.push_back(element);
-            return;
-        case OpenTable:
-            tables_.push_back(0);
-            return;
-        case Lose:
-            lose();
-            return;
-        default:
-            return;
-        }
-    }
     if (!tables_.empty()) {
         if (TagHas(tag, TagIs::TableTag)) {
             tableTag(tag, endTag);
             return;
         }
-        // In a table's own place only its script and style; a cell holds what a body does.
+        // A start tag in a table's own place (its script and style never
+        // come here) stands before the table; a cell holds what a body does.
         if (!tables_.back()) {
-            if (!endTag && !Is(tag, HtmlElements::Tag::Script) && !Is(tag, HtmlElements::Tag::Style))
+            if (!endTag)
                 lose();
             return;
         }
     }
-    if (!endTag) {
-        openTag(element);
-    } else if (waiting_.empty() && !kept_.empty() && kept_.back().tag == tag && tag != TagByte(Tag::Other)) {
-        kept_.pop_back();   // the current element's end tag closes it alone
-    } else {
+    if (endTag)
         closeTag(element);
-    }
+    else
+        openTag(element);
     if (kept_.size() > kKeptAtMost || waiting_.size() > kWaitingAtMost)
         lose();
 }

@@ -18,7 +18,6 @@
 
 #include <QStringView>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -195,17 +194,21 @@ public:
             case Keep:
                 kept_.push_back(Element{tag, nameStart, nameEnd});
                 return;
+            case OpenTable:
+                tables_.push_back(0);
+                return;
+            case Lose:
+                lose();
+                return;
             case OpensParagraph:
                 paragraph_ = Paragraph::Open;
                 return;
             case ClosesParagraph:
                 paragraph_ = Paragraph::Closed;
                 return;
-            case ParagraphUnknown:
+            default:
                 paragraph_ = Paragraph::Unknown;
                 return;
-            default:
-                break;
             }
         }
         tagSlowly(nameStart, nameEnd, tag, endTag);
@@ -221,6 +224,7 @@ private:
     };
     static constexpr IdleActions MakeIdleActions();
     static const IdleActions kIdleActions;
+    // A tag where formatting elements are kept or wait, or a table is open.
     void tagSlowly(qsizetype nameStart, qsizetype nameEnd, quint8 tag, bool endTag);
     struct Element {
         quint8 tag;

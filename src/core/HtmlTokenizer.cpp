@@ -288,15 +288,14 @@ void HtmlTokenizer::noteTagSlowly(const HtmlToken& token, bool endTag)
 {
     if (notesLost_)
         return;
-    const qsizetype length = token.nameEnd - token.nameStart;
-    if (noted_.size() >= kNotedAtMost || token.nameEnd > qsizetype(UINT32_MAX) || length > UINT16_MAX) {
+    if (noted_.size() >= kNotedAtMost || token.nameEnd > qsizetype(UINT32_MAX)) {
         notesLost_ = true;
         noted_ = {};
         return;
     }
     if (noted_.capacity() == 0)
         noted_.reserve(size_t(std::min<qsizetype>(text_.size() / 8 + 1, qsizetype(1) << 16)));
-    noted_.push_back(NotedTag{quint32(token.nameStart), quint16(length), endTag});
+    noted_.push_back(NotedTag{quint32(token.nameStart), quint8(token.nameEnd - token.nameStart), endTag});
 }
 
 bool HtmlTokenizer::calmWhereForeignBegan()
@@ -592,10 +591,7 @@ void HtmlTokenizer::syncHere()
 
 bool HtmlTokenizer::skimTag(HtmlToken& token, bool endTag)
 {
-    HtmlElements::PackedName packed;
-    const bool ascii = HtmlElements::PackName(text_.utf16() + token.nameStart, token.nameEnd - token.nameStart,
-                                              text_.size() - token.nameStart, packed);
-    const quint8 tag = HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other);
+    const quint8 tag = tagOf(token.nameStart, token.nameEnd - token.nameStart);
     return endTag ? skim_.EndTag(token, tag, open_.NamesMayMerge(skimmedTags_)) : skim_.StartTag(token, tag);
 }
 

@@ -183,19 +183,23 @@ private:
                 watch(token.nameStart, length, endTag);
             return;
         }
-        if (noted_.size() < noted_.capacity() && token.nameEnd <= qsizetype(UINT32_MAX) && length <= qsizetype(UINT16_MAX))
-            noted_.push_back(NotedTag{quint32(token.nameStart), quint16(length), endTag});
+        if (noted_.size() < noted_.capacity() && token.nameEnd <= qsizetype(UINT32_MAX))
+            noted_.push_back(NotedTag{quint32(token.nameStart), quint8(length), endTag});
         else
             noteTagSlowly(token, endTag);
     }
     void noteTagSlowly(const HtmlToken& token, bool endTag);
-    // The tag whose name is 'length' characters at 'nameStart', given to the watch.
-    void watch(qsizetype nameStart, qsizetype length, bool endTag)
+    // The HtmlElements::Tag number of the name of 'length' characters at 'nameStart'.
+    quint8 tagOf(qsizetype nameStart, qsizetype length) const
     {
         HtmlElements::PackedName packed;
         const bool ascii = HtmlElements::PackName(text_.utf16() + nameStart, length, text_.size() - nameStart, packed);
-        calm_.Tag(nameStart, nameStart + length, HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other),
-                  endTag);
+        return HtmlElements::TagByte(ascii ? HtmlElements::KnownTag(packed) : HtmlElements::Tag::Other);
+    }
+    // The tag whose name is 'length' characters at 'nameStart', given to the watch.
+    void watch(qsizetype nameStart, qsizetype length, bool endTag)
+    {
+        calm_.Tag(nameStart, nameStart + length, tagOf(nameStart, length), endTag);
     }
     bool calmWhereForeignBegan();
 
@@ -225,7 +229,7 @@ private:
     HtmlCalmWatch calm_;
     struct NotedTag {
         quint32 nameStart;        // pages past 4 G characters are never noted
-        quint16 nameLength;       // names past 64 K characters are never noted
+        quint8 nameLength;        // the watch looks at no name past 10 characters
         bool endTag;
     };
     std::vector<NotedTag> noted_;   // since synced_

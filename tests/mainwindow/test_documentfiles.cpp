@@ -216,13 +216,7 @@ private slots:
     // there (a formatter or a sync client woken by the save): the next
     // Ctrl+S asks before it writes over that, whichever way the save wrote
     // the page; No keeps the other program's bytes, Yes writes the document.
-    void aWriteJustAfterTheSaveIsAskedAbout_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("renamed into place") << "renamed";
-        QTest::newRow("in place, a read-only folder") << "read-only folder";
-        QTest::newRow("in place, a hard link") << "hard link";
-    }
+    void aWriteJustAfterTheSaveIsAskedAbout_data() { AddWaysOfPlacing(); }
     void aWriteJustAfterTheSaveIsAskedAbout()
     {
         QFETCH(QString, way);

@@ -283,13 +283,7 @@ private slots:
     // put it there (a formatter or a sync client woken by the save): the
     // next Save asks before it writes over that, whichever way the save
     // wrote the page, and No keeps the other program's bytes.
-    void aWriteJustAfterTheSaveIsAskedAbout_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("renamed into place") << "renamed";
-        QTest::newRow("in place, a read-only folder") << "read-only folder";
-        QTest::newRow("in place, a hard link") << "hard link";
-    }
+    void aWriteJustAfterTheSaveIsAskedAbout_data() { AddWaysOfPlacing(); }
     void aWriteJustAfterTheSaveIsAskedAbout()
     {
         QFETCH(QString, way);

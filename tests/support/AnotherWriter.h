@@ -30,6 +30,17 @@ struct AnotherWrite {
     FileStamp placedStamp;
 };
 
+// The ways a save puts a page in place, as a test's rows of "way": renamed
+// from a temporary file, or written in place (a folder it may not create a
+// file in, a page of several names).
+inline void AddWaysOfPlacing()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("renamed into place") << "renamed";
+    QTest::newRow("in place, a read-only folder") << "read-only folder";
+    QTest::newRow("in place, a hard link") << "hard link";
+}
+
 // From now on, the first time a save puts a file of the page's folder in
 // place, the other program writes its bytes over the page.
 inline std::shared_ptr<AnotherWrite> WriteOverThePageOnceSaved(const QString& page, const QByteArray& theirs)
