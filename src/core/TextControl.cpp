@@ -395,11 +395,18 @@ QByteArrayView TextControl::Utf8View() const
 void TextControl::onModified(int position, int type, const char*, int length, int, int, int, int, int token, int)
 {
     if (type & SC_MOD_CONTAINER) {
-        spanMarker(token, (type & SC_PERFORMED_UNDO) != 0);
+        if (token == kKeptApartOpens || token == kKeptApartCloses)
+            keptApartMarker(token, (type & SC_PERFORMED_UNDO) != 0);
+        else
+            spanMarker(token, (type & SC_PERFORMED_UNDO) != 0);
         return;
     }
     if (length <= 0 || touchingForWrap_)
         return;
+    if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))
+        noteReplayedEdit(type, position, length);
+    else
+        caretReplay_ = CaretReplay{};
     if (!settingText_ && !keepingApart_ && !(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)))
         watchEdit(type, position, length);
     // The binding hands over no text before an insertion: an insertion is
@@ -630,6 +637,35 @@ void TextControl::openJoinStep()
     joinStepOpen_ = true;
 }
 
+void TextControl::noteReplayedEdit(int type, long position, long length)
+{
+    // Scintilla leaves the caret after the last edit replayed: at the end of
+    // what it put in, at the start of what it took out.
+    const long landing = type & SC_MOD_BEFOREINSERT ? position + length : position;
+    caretReplay_.scintillaLanding = landing;
+    caretReplay_.endedKeptApart = caretReplay_.keptApart;
+    if (!caretReplay_.keptApart)
+        caretReplay_.landing = landing;
+}
+
+void TextControl::keptApartMarker(int token, bool undo)
+{
+    // Redo comes to the opening marker first, Undo to the closing one.
+    caretReplay_.keptApart = (token == kKeptApartOpens) != undo;
+}
+
+void TextControl::landReplayedCaret()
+{
+    const CaretReplay replay = std::exchange(caretReplay_, CaretReplay{});
+    if (!replay.endedKeptApart || replay.landing < 0)
+        return;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (caret != replay.scintillaLanding || caret != SendScintilla(SCI_GETANCHOR))
+        return;
+    const Resolved at{replay.landing, ToOffset(replay.landing)};
+    select(at, at);
+}
+
 void TextControl::keepJoinedBreaksApart()
 {
     if (junctions_.empty() && !joinStepOpen_)
@@ -645,12 +681,17 @@ void TextControl::keepJoinedBreaksApart()
         const LineBreaks::JoinedRun run = LineBreaks::JoinedAt(ControlBytes{*this}, junction);
         if (run.crs == 0)
             continue;
+        // Marked in the step, for Undo and Redo to tell these edits from the command's.
+        if (!kept && joinStepOpen_)
+            SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(kKeptApartOpens), 0L);
         const QByteArray apart = QByteArray(run.lfs, '\n') + QByteArray(run.crs, '\r');
         SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(run.start), run.start + apart.size());
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(apart.size()), apart.constData());
         kept = true;
     }
     keepingApart_ = false;
+    if (kept && joinStepOpen_)
+        SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(kKeptApartCloses), 0L);
     if (kept)
         SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret), anchor);
     if (std::exchange(joinStepOpen_, false))
@@ -661,6 +702,7 @@ void TextControl::FlushChanges()
 {
     if (openSteps_ == 0)
         keepJoinedBreaksApart();
+    landReplayedCaret();
     forgetSelection();
     settleInsertion();
     if (!changed_)

@@ -289,6 +289,25 @@ private:
     // places watched trade places, and the undo action of ours ends.
     void keepJoinedBreaksApart();
     EditJunctions junctions_;
+    // Undo and Redo replay the edits that kept breaks apart with the
+    // command's own, as the last of its step: Redo would leave the caret at
+    // the end of the run they rewrote, a line or more from where the command
+    // left it (and where it stands on the same text with CR LF breaks). Two
+    // markers of ours bracket those edits in the step; a replay that ends
+    // with them puts the caret where the command's last edit put it (they
+    // keep every position), if Scintilla's own caret still stands at their end.
+    static constexpr int kKeptApartOpens = -2;
+    static constexpr int kKeptApartCloses = -1;
+    struct CaretReplay {
+        long landing = -1;           // where the last edit of the command's own left the caret
+        long scintillaLanding = -1;  // where Scintilla puts it: after the last edit replayed
+        bool keptApart = false;      // between the markers
+        bool endedKeptApart = false; // the last edit replayed was one of those
+    };
+    void noteReplayedEdit(int type, long position, long length);
+    void keptApartMarker(int token, bool undo);
+    void landReplayedCaret();
+    CaretReplay caretReplay_;
     bool joinStepOpen_ = false;
     bool keepingApart_ = false;
     bool typingPlainText_ = false;

@@ -578,7 +578,8 @@ private slots:
     // file's breaks: where a lone CR would end up directly before a lone LF
     // (one CR LF, a line of the CR LF text lost), the run of CRs and the run
     // of LFs there trade places, whatever made the edit, and the edit is one
-    // undo step: Ctrl+Z gives back every byte before it, Ctrl+Y every byte after.
+    // undo step: Ctrl+Z gives back every byte before it, Ctrl+Y every byte
+    // after, and the caret where the edit left it.
     void editsKeepLineBreaksApart_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -695,6 +696,10 @@ private slots:
             QCOMPARE(box.Utf8Text(), text);
             QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(box.Utf8Text(), result);
+            // Redo puts the caret back after the command's last edit, not
+            // after the line breaks it kept apart.
+            if (caret >= 0)
+                QCOMPARE(box.SelStart(), caret);
         }
     }
 

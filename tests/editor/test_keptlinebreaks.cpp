@@ -32,6 +32,8 @@ ScriptedUi& ui() { return TestEnvironment::current().ui(); }
 enum class Kind { MixedLfFirst, MixedCrFirst, LfWithNul, BrokenUtf16Le, BrokenUtf16Be };
 // Edits beside lone line breaks.
 enum class JoinEdit { Paste, Delete, ShiftTab };
+// Edits between a lone CR and a lone LF, undone and redone.
+enum class UndoneEdit { Delete, ReplaceAll, Drop };
 enum class Command {
     TabTwoLines, TabFourLines, ShiftTabTwoLines, ShiftTabFourLines, TagPairs, TextToTable, TextToList,
     HtmlStripper, ImportTextFile, EnterIndent, EditTag, ReplaceSelected, ReplacePasted, ReplaceBreaksUp,
@@ -607,6 +609,148 @@ private slots:
         QCOMPARE(kept.selected, twin.selected);
         QCOMPARE(kept.saved, twin.saved);
         QVERIFY(twin.saved.contains(edit == 0 ? "\r\nk\r\n" : "\r\n<p>c</p>\r\n<p>d</p>k!"));
+    }
+
+    // Undo and Redo of an edit that would have joined a lone CR and a lone LF
+    // leave the caret and the selection where they leave them on the CR LF
+    // twin, whatever the file's first kind of break and however many lone
+    // CRs and LFs meet there: the status bar shows the twin's line, and a key
+    // typed then goes where it goes on the twin. The edits: the text between
+    // the two selected and deleted, Replace All taking it out, and the text
+    // between them dragged to a later line.
+    void undoAndRedoLeaveTheSelectionAsOnTheTwin_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("redo");
+        QTest::addColumn<QByteArray>("typedOnTwin");   // the twin's bytes around the key typed at the end
+        const struct {
+            UndoneEdit edit;
+            const char* name;
+            const char* taken;       // what the edit takes from between the breaks
+            const char* afterUndo;   // where the key goes on the twin after Undo, after Redo
+            const char* afterRedo;
+        } edits[] = {
+            {UndoneEdit::Delete, "Delete", "mid", "midQ", "<crs>Q<lfs>"},
+            {UndoneEdit::ReplaceAll, "Replace All", "x", "L3 xQ", "L1 Q"},
+            {UndoneEdit::Drop, "drag and drop", "xy", "<crs>xyQ", "L4xyQ!"},
+        };
+        const struct {
+            const char* name;
+            const char* before;   // the text and the line breaks before the first lone CR
+            const char* crs;
+            const char* lfs;
+        } kinds[] = {
+            {"a lone CR then a lone LF", "", "\r", "\n"},
+            {"a lone LF first, then a lone CR and a lone LF", "L0\n", "\r", "\n"},
+            {"CR LF first, then a lone CR and a lone LF", "L0\r\n", "\r", "\n"},
+            {"two lone CRs then a lone LF", "", "\r\r", "\n"},
+            {"a lone LF first, then a lone CR and two lone LFs", "L0\n", "\r", "\n\n"},
+        };
+        for (const auto& edit : edits)
+            for (const auto& kind : kinds)
+                for (const bool redo : {false, true}) {
+                    const QByteArray crs = kind.crs;
+                    const QByteArray lfs = kind.lfs;
+                    const QByteArray file = QByteArray(kind.before) + "L1" + (edit.edit == UndoneEdit::ReplaceAll ? " x" : "") + crs
+                                    + edit.taken + lfs + "L3" + (edit.edit == UndoneEdit::ReplaceAll ? " x" : "") + "\r\nL4!";
+                    const QByteArray typed = QByteArray(redo ? edit.afterRedo : edit.afterUndo)
+                                                 .replace("<crs>", withCrLf(crs))
+                                                 .replace("<lfs>", withCrLf(lfs));
+                    QTest::addRow("%s, %s, %s", edit.name, kind.name, redo ? "Undo and Redo" : "Undo")
+                        << int(edit.edit) << file << redo << typed;
+                }
+    }
+    void undoAndRedoLeaveTheSelectionAsOnTheTwin()
+    {
+        QFETCH(int, edit);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, redo);
+        QFETCH(QByteArray, typedOnTwin);
+        session.startEmpty();
+        // The caret and the selection as the user sees them: the status bar's
+        // line, the selection's start counted in the CR LF text, the text selected.
+        struct Shown {
+            QString line;
+            qsizetype start = 0;
+            QByteArray selected;
+        };
+        struct Seen {
+            QByteArray edited;
+            Shown afterUndo;
+            Shown afterRedo;
+            QByteArray saved;
+        };
+        const auto shown = [&](const TextControl* box) {
+            QTest::qWait(20);
+            const long start = box->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+            return Shown{session.window->statusPanels()->Text(4), withCrLf(box->Utf8Text().left(start)).size(),
+                         withCrLf(box->SelText().toUtf8())};
+        };
+        const auto run = [&](const QByteArray& bytes, const QString& name) {
+            Seen seen;
+            const QString path = folder + u'/' + name + ".htm";
+            writeBytes(path, bytes);
+            DocumentWindow* form = open(path);
+            [&] { QVERIFY(form); }();
+            if (!form)
+                return seen;
+            focusText();
+            TextControl* box = form->textControl();
+            const Places at(bytes);
+            switch (UndoneEdit(edit)) {
+            case UndoneEdit::Delete: {
+                const qsizetype from = at.text.indexOf("mid");
+                select(at, from, from + 3);
+                key(Qt::Key_Delete);
+                break;
+            }
+            case UndoneEdit::ReplaceAll: {
+                caretTo(at, 0);
+                chooseMenuItem(MenuItem::Replace);
+                QCoreApplication::processEvents();
+                FindReplaceWindow* window = FindReplaceWindow::Instance();
+                [&] { QVERIFY(window && window->isVisible()); }();
+                if (!window)
+                    return seen;
+                typeIntoFocus("x");
+                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
+                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
+                focusText();
+                break;
+            }
+            case UndoneEdit::Drop: {
+                const qsizetype from = at.text.indexOf("xy");
+                select(at, from, from + 2);
+                dragSelectionTo(box, long(at.text.indexOf('!')));
+                break;
+            }
+            }
+            QTest::qWait(20);
+            seen.edited = withCrLf(box->Utf8Text());
+            key(Qt::Key_Z, Qt::ControlModifier);
+            seen.afterUndo = shown(box);
+            if (redo) {
+                key(Qt::Key_Y, Qt::ControlModifier);
+                seen.afterRedo = shown(box);
+            }
+            typeIntoFocus("Q");
+            chooseMenuItem(MenuItem::Save);
+            seen.saved = withCrLf(readBytes(path));
+            return seen;
+        };
+        const Seen kept = run(file, "kept");
+        QVERIFY(ActiveForm()->Format().verbatim);
+        const Seen twin = run(withCrLf(file), "twin");
+        QCOMPARE(kept.edited, twin.edited);
+        QCOMPARE(kept.afterUndo.line, twin.afterUndo.line);
+        QCOMPARE(kept.afterUndo.start, twin.afterUndo.start);
+        QCOMPARE(kept.afterUndo.selected, twin.afterUndo.selected);
+        QCOMPARE(kept.afterRedo.line, twin.afterRedo.line);
+        QCOMPARE(kept.afterRedo.start, twin.afterRedo.start);
+        QCOMPARE(kept.afterRedo.selected, twin.afterRedo.selected);
+        QCOMPARE(kept.saved, twin.saved);
+        QVERIFY2(twin.saved.contains(typedOnTwin), twin.saved.toPercentEncoding("<>/!").constData());
     }
 };
 
