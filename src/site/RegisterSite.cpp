@@ -25,8 +25,11 @@ void OpenSiteManager(const std::optional<DialogArg::SiteCheckRequest>& check)
     const bool full = !check;
     const bool modelessPage = check && check->modeless;
     if (SiteManager* open = SiteManager::Instance(full)) {
-        // A window that is working, or the full window asked for again, comes to the front.
+        // A window that is working, or the full window asked for again, comes
+        // to the front; a page asked for while another is checked is checked next.
         if (open->AnalysisBusy == 1 || full) {
+            if (check)
+                open->CheckNext(check->page);
             open->showNormal();
             open->raise();
             open->activateWindow();

@@ -645,7 +645,7 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck, bool checkLat
         raise();
         activateWindow();
         if (!checkLater) {
-            analysePage(*pageToCheck, true);
+            checkPages(*pageToCheck);
             return;
         }
         // The check runs from the program's own event loop, not inside the
@@ -654,7 +654,7 @@ void SiteManager::SetUp(const std::optional<QString>& pageToCheck, bool checkLat
         // before the check ends.
         QTimer::singleShot(0, this, [this, page = *pageToCheck] {
             if (isVisible())
-                analysePage(page, true);
+                checkPages(page);
         });
     }
 }

@@ -103,6 +103,12 @@ public:
     // file), at once, or once the program's events run when 'checkLater'.
     void SetUp(const std::optional<QString>& pageToCheck = std::nullopt, bool checkLater = false);
     bool IsFullWindow() const { return windowMode_ == 1; }
+    // Another page asked for while the single-page window checks one: it is
+    // checked once that check ends, however it ends, unless the window closes
+    // first. Of several pages asked for the last one is checked; asking for
+    // the page being checked drops any page that waited. Meanwhile the status
+    // bar says which page waits.
+    void CheckNext(const QString& page);
 
     // Check Site on the file list's selection (the Check Site button).
     void RunSiteCheck();
@@ -169,6 +175,12 @@ private:
     QString siteFolderOf(const QString& page) const;
     // The page branch of a file click, and the analysis at load.
     void analysePage(const QString& page, bool atLoad);
+    // The single-page window's check of its page, then of the page that
+    // waits, as if the window had been opened for that one.
+    void checkPages(QString page);
+    // A progress text in the status bar; while a page waits, the notice of
+    // it in its place.
+    void showProgress(const QString& text);
     void showPicture(const QString& file);
     void prepareResultList(const QString& thirdHeader);
     void fitTitleColumn();
@@ -197,6 +209,8 @@ private:
     QTreeWidgetItem* widestLink_ = nullptr;   // the row whose link is the widest of the list
     int linkWidth_ = 0;
     QString analysedPage_;       // the page the result list belongs to
+    QString waitingPage_;        // asked for while a page was checked; checked next
+    QString progress_;           // the progress text a waiting page's notice stands in for
     bool cancelAsked_ = false;      // the check or analysis that runs is to end
     bool closeAfterCancel_ = false; // and the window to close after it
 

@@ -15,7 +15,10 @@
 #include "site/SiteWidgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +26,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <utility>
 
 void SiteManager::setBusy(bool busy)
 {
@@ -46,7 +52,70 @@ void SiteManager::cancelCheck()
         return;
     cancelAsked_ = true;
     cancelButton->setEnabled(false);
-    SetStatusText(QStringLiteral("Cancelling..."));
+    progress_ = QStringLiteral("Cancelling...");
+    SetStatusText(progress_);
+}
+
+void SiteManager::showProgress(const QString& text)
+{
+    progress_ = text;
+    auto* panel = statusBar->findChild<QLabel*>(StatusPanel);
+    if (waitingPage_.isEmpty() || AnalysisBusy != 1) {
+        panel->setToolTip(QString());
+        SetStatusText(text);
+        return;
+    }
+    // The notice names the two pages by their file names, shortened in the
+    // middle when they would not fit the panel; its tip has the full paths.
+    const auto notice = [](const QString& checking, const QString& waiting) {
+        return QStringLiteral("Still checking ") + checking + QStringLiteral("; ") + waiting
+               + QStringLiteral(" will be checked next.");
+    };
+    QString checking = QFileInfo(analysedPage_).fileName();
+    QString waiting = QFileInfo(waitingPage_).fileName();
+    const QFontMetrics metrics = panel->fontMetrics();
+    const int room = panel->contentsRect().width() - metrics.horizontalAdvance(notice(QString(), QString()));
+    const int checkingWidth = metrics.horizontalAdvance(checking);
+    const int waitingWidth = metrics.horizontalAdvance(waiting);
+    if (checkingWidth + waitingWidth > room) {
+        // The longer name gives way first, down to a third of the room; the
+        // shorter one has the rest.
+        const bool checkingLonger = checkingWidth >= waitingWidth;
+        const int forLonger = std::max(room - std::min(checkingWidth, waitingWidth), room / 3);
+        const int forShorter = room - forLonger;
+        const auto shorten = [&metrics](QString& name, int width, int allowed) {
+            if (width > allowed)
+                name = metrics.elidedText(name, Qt::ElideMiddle, std::max(0, allowed));
+        };
+        shorten(checking, checkingWidth, checkingLonger ? forLonger : forShorter);
+        shorten(waiting, waitingWidth, checkingLonger ? forShorter : forLonger);
+    }
+    panel->setToolTip(notice(analysedPage_, waitingPage_));
+    SetStatusText(notice(checking, waiting));
+}
+
+void SiteManager::CheckNext(const QString& page)
+{
+    // Only a page's check that runs has a page wait after it.
+    if (IsFullWindow() || AnalysisBusy != 1)
+        return;
+    waitingPage_ = QDir::cleanPath(page) == QDir::cleanPath(analysedPage_) ? QString() : page;
+    showProgress(progress_);
+}
+
+void SiteManager::checkPages(QString page)
+{
+    for (;;) {
+        analysePage(page, true);
+        // Closing the window dropped the page that waited.
+        if (waitingPage_.isEmpty() || !isVisible())
+            break;
+        page = std::exchange(waitingPage_, QString());
+        shared.CurrentFile = page;
+        shared.CurrentFolder = FolderOfPath(page);
+    }
+    waitingPage_.clear();
+    statusBar->findChild<QLabel*>(StatusPanel)->setToolTip(QString());
 }
 
 void SiteManager::showCancelled()
@@ -164,7 +233,7 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
     analysedPage_ = page;
     if (!atLoad) {
         busyIndicator->Play();
-        SetStatusText(QStringLiteral("Opening File for analysis..."));
+        showProgress(QStringLiteral("Opening File for analysis..."));
     }
 
     TimeSlices slices;
@@ -183,13 +252,13 @@ void SiteManager::analysePage(const QString& page, bool atLoad)
             resultList->clear();
             widestLink_ = nullptr;
             linkWidth_ = 0;
-            SetStatusText(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Web page title..."));
+            showProgress(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Web page title..."));
             break;
         case AnalysisPhase::Links:
-            SetStatusText(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Links..."));
+            showProgress(atLoad ? QStringLiteral("Verifying Links") : QStringLiteral("Verifying Links..."));
             break;
         case AnalysisPhase::Images:
-            SetStatusText(atLoad ? QStringLiteral("Verifying Images") : QStringLiteral("Verifying Images..."));
+            showProgress(atLoad ? QStringLiteral("Verifying Images") : QStringLiteral("Verifying Images..."));
             break;
         }
         slices();

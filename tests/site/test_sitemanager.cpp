@@ -24,6 +24,7 @@
 #include "core/MenuItemNames.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QThread>
 #include <QHelpEvent>
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -91,38 +93,52 @@ QStringList rowsOf(QTreeWidget* list)
 
 // An SVG file that takes long to read: read as it goes, a few IDs ("g0",
 // "g1"...) at a time after a short wait, until a cap of reads far beyond
-// what a test waits for. The reads are counted.
+// what a test waits for (a test may lower it: the rest of the file comes at
+// once). The reads are counted, and every file read whole or as it goes is
+// noted.
 class SlowSvgFiles : public SiteFiles {
 public:
     static constexpr int kCap = 4000;   // reads: some 20 s
     QString path;
     int reads = 0;
+    int cap = kCap;
+    QStringList read;
     std::unique_ptr<QIODevice> Stream(const QString& p) override
     {
+        read << p;
         if (p != path)
             return SiteFiles::Stream(p);
-        return std::make_unique<Device>(&reads);
+        return std::make_unique<Device>(this);
+    }
+    FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
+    {
+        read << p;
+        return SiteFiles::ReadInPieces(p, bytes, pause);
     }
 
 private:
     class Device : public QIODevice {
     public:
-        explicit Device(int* reads) : reads_(reads) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+        explicit Device(SlowSvgFiles* files) : files_(files) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
         bool isSequential() const override { return true; }
 
     protected:
         qint64 readData(char* data, qint64 size) override
         {
-            if (*reads_ >= kCap && pending_.isEmpty())
+            int& reads = files_->reads;
+            const int cap = files_->cap;
+            if (reads >= cap && pending_.isEmpty())
                 return 0;
             QThread::msleep(5);
-            ++*reads_;
+            ++reads;
             if (next_ == 0)
                 pending_ = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
-            while (pending_.size() < qMin<qint64>(size, 4096) && *reads_ < kCap)
+            while (pending_.size() < qMin<qint64>(size, 4096) && reads < cap)
                 pending_ += "<g id=\"g" + QByteArray::number(next_++) + "\"/>\n";
-            if (*reads_ >= kCap)
+            if (reads >= cap && !ended_) {
                 pending_ += "</svg>\n";
+                ended_ = true;
+            }
             const qint64 given = qMin<qint64>(size, pending_.size());
             std::memcpy(data, pending_.constData(), size_t(given));
             pending_.remove(0, given);
@@ -131,8 +147,9 @@ private:
         qint64 writeData(const char*, qint64) override { return -1; }
 
     private:
-        int* reads_;
+        SlowSvgFiles* files_;
         qint64 next_ = 0;
+        bool ended_ = false;
         QByteArray pending_;
     };
 };
@@ -150,6 +167,9 @@ public:
         return false;
     }
 };
+
+// A page name far wider than the single-page window.
+const QString kLongName = "a-page-whose-name-is-far-too-long-to-be-shown-whole-in-the-status-bar-of-the-window.htm";
 
 QSize threeQuartersOfTheScreen()
 {
@@ -760,6 +780,142 @@ private slots:
         QVERIFY2(seen[2].contains("gone.htm | Broken Link") && seen[3] != "---", qPrintable(seen.join(" # ")));
         if (SiteManager* open = SiteManager::Instance(false))
             open->close();
+    }
+
+    // A page asked for from the side bar while the side bar's check of
+    // another reads a long picture waits, and the same window, brought to
+    // the front, says so, within its status bar (a long name shortened, the
+    // full paths in the tip). Once that check ends, read to its end or
+    // cancelled, the window checks the page that waited: its rows and labels
+    // are that page's. Of several pages the one asked for last is checked;
+    // the page being checked is not checked twice; closing the window drops
+    // the page that waited.
+    void aPageAskedForMeanwhileIsCheckedNext_data()
+    {
+        QTest::addColumn<QStringList>("asked");     // while drawing.htm is checked; "Tools > ": the document's menu
+        QTest::addColumn<QString>("end");           // of that check: "read", "Cancel" or "close"
+        QTest::addColumn<QString>("meanwhile");     // the status bar until it ends (a pattern)
+        QTest::addColumn<QString>("shown");         // the page the window shows at last ("" once closed)
+        QTest::addColumn<QStringList>("read");      // the pages and pictures read, in order
+        const QString bNext = QRegularExpression::escape("Still checking drawing.htm; b.htm will be checked next.");
+        const QString checking = QRegularExpression::escape("Verifying Links");
+        const QStringList drawing{"drawing.htm", "big.svg"};
+        const QStringList drawingThenB = drawing + QStringList{"b.htm", "b.svg"};
+        QTest::newRow("B asked") << QStringList{"b.htm"} << "read" << bNext << "b.htm" << drawingThenB;
+        QTest::newRow("the same page asked again")
+            << QStringList{"drawing.htm"} << "read" << checking << "drawing.htm" << drawing;
+        QTest::newRow("B asked from its document's Tools menu")
+            << QStringList{"Tools > b.htm"} << "read" << bNext << "b.htm" << drawingThenB;
+        QTest::newRow("B, then C asked") << QStringList{"b.htm", "c.htm"} << "read"
+                                         << QRegularExpression::escape("Still checking drawing.htm; c.htm will be checked next.") << "c.htm"
+                                         << drawing + QStringList{"c.htm"};
+        QTest::newRow("B, then the same page asked")
+            << QStringList{"b.htm", "drawing.htm"} << "read" << checking << "drawing.htm" << drawing;
+        QTest::newRow("B asked, the check cancelled") << QStringList{"b.htm"} << "Cancel" << bNext << "b.htm" << drawingThenB;
+        QTest::newRow("B asked, the window closed") << QStringList{"b.htm"} << "close" << bNext << QString() << drawing;
+        QTest::newRow("a page of a long name asked")
+            << QStringList{kLongName} << "read" << "^Still checking drawing\\.htm; a-\\S*…\\S*\\.htm will be checked next\\.$"
+            << kLongName << drawing + QStringList{kLongName};
+    }
+    void aPageAskedForMeanwhileIsCheckedNext()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QString, end);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, read);
+        put(site, "b.htm", "<title>Page B</title><a href=\"b.svg#x\">x</a> <a href=\"gone.htm\">g</a>");
+        put(site, "b.svg", "<svg><g id=\"x\"/></svg>");
+        put(site, "c.htm", "<title>Page C</title><a href=\"a.htm\">A</a>");
+        put(site, kLongName, "<title>Long</title><a href=\"a.htm\">A</a>");
+        SlowSvgFiles files;
+        startOnASlowDrawing(files, "<a href=\"big.svg#g5\">5</a>");
+        DocumentWindow* document = asked.first().startsWith("Tools > ") ? OpenDocumentFile(site + "/b.htm") : nullptr;
+
+        // Once the picture is being read the user asks for the pages; a
+        // little later, the check having gone on, the check ends.
+        QPointer<SiteManager> window;
+        QStringList seen;
+        QSize openedAs;
+        int readsAsked = -1;
+        bool ended = false;
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (files.reads < 5)
+                return;
+            if (readsAsked < 0) {
+                window = SiteManager::Instance(false);
+                openedAs = window->size();
+                readsAsked = files.reads;
+                for (const QString& page : asked) {
+                    if (page.startsWith("Tools > "))
+                        document->Action(MenuItem::CheckLinks)->trigger();
+                    else
+                        checkLinksFromTheSideBar(page);
+                }
+                return;
+            }
+            if (files.reads < readsAsked + 5)
+                return;
+            user.stop();
+            ended = true;
+            SiteManager* open = SiteManager::Instance(false);
+            if (!open)
+                return;
+            const QLabel* panel = Gui::child<QLabel>(*open, SiteManager::StatusPanel);
+            seen << open->StatusText() << QString::number(open == window.data()) << QString::number(open->AnalysisBusy)
+                 << panel->toolTip() << QString::number(open->size() == openedAs)
+                 << QString::number(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
+            if (end == "read")
+                files.cap = files.reads;   // the rest of the picture comes at once
+            else if (end == "Cancel")
+                QTest::mouseClick(Gui::child<QPushButton>(*open, SiteManager::CancelButton), Qt::LeftButton);
+            else
+                open->close();
+        });
+        user.start();
+        checkLinksFromTheSideBar("drawing.htm");
+        QTRY_VERIFY(ended && (!window || window->AnalysisBusy == 0));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReplaceDiskFiles(nullptr);
+
+        QCOMPARE(seen.size(), 6);
+        QVERIFY2(QRegularExpression(meanwhile).match(seen[0]).hasMatch(), qPrintable(seen[0]));
+        const QString waits = QString(asked.last()).remove("Tools > ");
+        const QString tip = waits == "drawing.htm"
+                                ? QString()
+                                : "Still checking " + site + "/drawing.htm; " + site + "/" + waits + " will be checked next.";
+        QCOMPARE(seen.mid(1), (QStringList{"1", "1", tip, "1", "1"}));
+        QStringList wanted;
+        for (const QString& path : files.read)
+            if (QStringList{"drawing.htm", "big.svg", "b.htm", "b.svg", "c.htm", kLongName}.contains(QFileInfo(path).fileName()))
+                wanted << QFileInfo(path).fileName();
+        QCOMPARE(wanted, read);
+        QVERIFY2(ui().messages.isEmpty(), qPrintable(ui().messages.value(0).prompt));
+        if (shown.isEmpty()) {
+            QVERIFY(!window);
+            QVERIFY(!SiteManager::Instance(false));
+            return;
+        }
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(SiteManager::Instance(false), window.data());
+        const QMap<QString, QStringList> rows{
+            {"drawing.htm", {"Drawing", "big.svg#g5 | OK"}},
+            {"b.htm", {"Page B", "b.svg#x | OK", "gone.htm | Broken Link"}},
+            {"c.htm", {"Page C", "a.htm | OK"}},
+            {kLongName, {"Long", "a.htm | OK"}}};
+        QStringList listed{Gui::child<QLabel>(*window, SiteManager::TitleValueLabel)->text()};
+        QTreeWidget* list = Gui::child<QTreeWidget>(*window, SiteManager::ResultList);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            listed << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+        QCOMPARE(listed, rows.value(shown));
+        QCOMPARE(Gui::child<QLabel>(*window, SiteManager::CurrentFileValueLabel)->text(), site + "/" + shown);
+        QCOMPARE(window->windowTitle(), QString("Site Quorvel"));
+        QCOMPARE(window->StatusText(), QString());
+        QCOMPARE(shared.CurrentFile, site + "/" + shown);
+        window->close();
     }
 
     // The result list's columns fit their values at the first fill: no link
