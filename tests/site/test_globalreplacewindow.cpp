@@ -653,25 +653,34 @@ private slots:
     // (the moment the first is about to be renamed), or the report just
     // before it is written. Each file it wrote is left as it made it,
     // whichever way the run puts pages in place: a page's row and report
-    // line say so and the closing message counts and names it; the report
-    // is named in a message of its own. The other pages are replaced.
+    // line say so and the closing message counts and names it (the first
+    // ten of more); the report is named in a message of its own. The other
+    // pages are replaced.
     void filesChangedDuringTheRunAreLeftAsTheyAre_data()
     {
         QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("pages");         // a, b, c...
         QTest::addColumn<QString>("changes");   // file@the placing it comes before, counted from 1
-        QTest::newRow("renamed, each just before its rename") << "renamed" << "a@1 c@3";
-        QTest::newRow("renamed, while the new texts wait") << "renamed" << "a@1 c@1";
-        QTest::newRow("in place, a read-only folder") << "read-only folder" << "a@1 c@3";
-        QTest::newRow("in place, hard links") << "hard link" << "a@1 c@3";
-        QTest::newRow("renamed, the report") << "renamed" << "report@5";
-        QTest::newRow("in place, the report") << "read-only folder" << "report@5";
+        QTest::newRow("renamed, each just before its rename") << "renamed" << 4 << "a@1 c@3";
+        QTest::newRow("renamed, while the new texts wait") << "renamed" << 4 << "a@1 c@1";
+        QTest::newRow("in place, a read-only folder") << "read-only folder" << 4 << "a@1 c@3";
+        QTest::newRow("in place, hard links") << "hard link" << 4 << "a@1 c@3";
+        QTest::newRow("renamed, the report") << "renamed" << 4 << "report@5";
+        QTest::newRow("in place, the report") << "read-only folder" << 4 << "report@5";
+        QTest::newRow("renamed, twelve of thirteen while they wait")
+            << "renamed" << 13 << "a@1 b@1 c@1 d@1 e@1 f@1 g@1 h@1 i@1 j@1 k@1 m@1";
     }
     void filesChangedDuringTheRunAreLeftAsTheyAre()
     {
         QFETCH(QString, way);
+        QFETCH(int, pages);
         QFETCH(QString, changes);
         const QByteArray page("<p>a needle</p>\r\n"), theirs("<P>A NEEDLE</P>\r\n"), replaced("<p>a pin</p>\r\n");
-        const QStringList names = {"a", "b", "c", "d"};
+        QStringList names, files;
+        for (int i = 0; i < pages; ++i) {
+            names << QString(QChar(u'a' + i));
+            files << names.last() + ".htm";
+        }
         for (const QString& name : names)
             file(name + ".htm", page);
         const QString report = folder + "/Global Replace Report.txt";
@@ -707,7 +716,7 @@ private slots:
             folder);
         startWithDocument();
         GlobalReplaceWindow& window = open();
-        selectFiles(window, {"a.htm", "b.htm", "c.htm", "d.htm"});
+        selectFiles(window, files);
         ui().clear();
         run(window, "needle", "pin", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
         WriteFaults::Clear();
@@ -741,11 +750,13 @@ private slots:
         }
         const qsizetype changedFiles = names.size() - leftAlone.size();
         QString done = "Replacing the text in all selected files is complete: " + QString::number(changedFiles)
-                       + " files were changed, " + QString::number(leftAlone.size())
+                       + (changedFiles == 1 ? " file was changed, " : " files were changed, ") + QString::number(leftAlone.size())
                        + (leftAlone.size() == 1 ? " was not." : " were not.");
         if (!leftAlone.isEmpty())
-            done += "\r\n\r\n2 files were changed by another program during the replace; left as they are:\r\n"
-                    + leftAlone.join("\r\n");
+            done += "\r\n\r\n" + QString::number(leftAlone.size())
+                    + " files were changed by another program during the replace; left as they are:\r\n"
+                    + leftAlone.first(std::min<qsizetype>(leftAlone.size(), 10)).join("\r\n")
+                    + (leftAlone.size() > 10 ? "\r\nand " + QString::number(leftAlone.size() - 10) + " more." : QString());
         done += "\r\n\r\nYou can view the Replace results by clicking on the 'Results' tab"
                 + (reportLeft ? QString(".") : ", and in the report file \"Global Replace Report.txt\" in " + folder + "/");
         expected << done;
