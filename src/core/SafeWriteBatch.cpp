@@ -2,6 +2,8 @@
 
 #include "core/SafeWriterInternals.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -46,6 +48,13 @@ bool SafeWriteBatch::Add(const QString& path, QByteArrayView bytes, const WriteO
     if (!member->staged)
         member->writer.reset();
     return ok;
+}
+
+QString SafeWriteBatch::StagedFile(qsizetype index) const
+{
+    if (index < 0 || index >= members_.size() || !members_[index]->staged)
+        return {};
+    return QFile::decodeName(members_[index]->writer->d_->temporary);
 }
 
 namespace {

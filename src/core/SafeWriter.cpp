@@ -342,6 +342,38 @@ bool SafeFileWriter::failWith(int error)
     return false;
 }
 
+bool SafeFileWriter::targetAsExpected()
+{
+    using namespace SafeWriting;
+    FileState& d = *d_;
+    planned(WriteFaults::Step::Placing);
+    if (!d.options.expected)
+        return true;
+    const FileStamp& expected = *d.options.expected;
+    struct stat info {};
+    if (::stat(d.target.constData(), &info) != 0) {
+        // Gone: a new file renamed in loses nothing. In place, the bytes
+        // would go to a file that no longer has this name.
+        return errno == ENOENT && !d.inPlace;
+    }
+    if (!expected.exists || StampOfStatus(info) != expected)
+        return false;
+    if (!d.inPlace)
+        return true;
+    // In place, the file written is the one the writer opened.
+    struct stat held {};
+    return ::fstat(d.fd, &held) == 0 && quint64(held.st_dev) == expected.device && quint64(held.st_ino) == expected.inode;
+}
+
+bool SafeFileWriter::refuseChanged()
+{
+    Cancel();
+    result_.problem = WriteProblem::ChangedOnDisk;
+    result_.systemError = 0;
+    result_.stamp = {};
+    return false;
+}
+
 bool SafeFileWriter::Write(const char* data, qsizetype size)
 {
     using namespace SafeWriting;
@@ -416,6 +448,8 @@ bool SafeFileWriter::replaceTarget(bool syncFolderAfter)
     if (d.finished || d.temporary.isEmpty())
         return false;
     PlanTarget planTarget(d.target);
+    if (!targetAsExpected())
+        return refuseChanged();
     if (const int error = planned(WriteFaults::Step::Rename))
         return failWith(error);
     if (::rename(d.temporary.constData(), d.target.constData()) != 0)
@@ -445,6 +479,10 @@ bool SafeFileWriter::commitInPlace(QByteArrayView bytes)
         result_.systemError = error;
         return false;
     }
+    // The copy and its record are of the file as it is now: it must still
+    // be the one the caller saw. Untouched, it stays as it is.
+    if (!targetAsExpected())
+        return refuseChanged();
     d.touched = true;
     // A piece at a time, as a stream is written.
     for (qsizetype done = 0; done < bytes.size(); done += kBufferSize) {
@@ -573,6 +611,9 @@ QString WriteFailureText(const WriteResult& result)
     case WriteProblem::Other:
         reason = file + QStringLiteral(" could not be written (") + result.SystemText() + QStringLiteral(").");
         break;
+    case WriteProblem::ChangedOnDisk:
+        return file + QStringLiteral(" was changed by another program while Corvane was writing it. It is left as "
+                                     "that program made it; Corvane's new text was not written.");
     }
     if (!result.unchanged)
         return reason + QStringLiteral(" The file on disk may be incomplete: a copy of it as it was is kept in ")

@@ -29,6 +29,16 @@
 // without write permission (its mode bits, or the system's answer) is
 // refused rather than replaced through a new one.
 //
+// Given the stamp of the target as the caller saw it (WriteOptions::
+// expected), the writer looks at the target once more just before its new
+// bytes take its place (before the rename; in place, after the safety copy
+// and before the first byte): a file another program changed meanwhile is
+// left as that program made it, the temporary file or the copy removed, and
+// the caller told (WriteProblem::ChangedOnDisk). What lies between that look
+// and the rename is the system's own instant; a stamp cannot tell a rewrite
+// of the same size within one tick of the disk's clock (a whole second on
+// some file systems).
+//
 // A write that succeeded gives the stamp of the bytes it wrote
 // (WriteResult::stamp), from its own descriptor: the temporary file's,
 // before the rename, or the file's right after its write in place.
@@ -97,6 +107,11 @@ private:
     bool commitInPlace(QByteArrayView bytes);
     // Drops the write and records the failed step's error.
     bool failWith(int error);
+    // Just before the new bytes take the target's place: whether the target
+    // is still as the caller saw it (always, when no stamp was given).
+    bool targetAsExpected();
+    // Drops the write: another program changed the target.
+    bool refuseChanged();
     std::unique_ptr<SafeWriting::FileState> d_;
     WriteResult result_;
 };
@@ -125,6 +140,11 @@ public:
     // LastResult() says why, and its old file is whole.
     bool Add(const QString& path, QByteArrayView bytes, const WriteOptions& options = {});
     const WriteResult& LastResult() const { return last_; }
+    // The temporary file that holds the new bytes of the file added at the
+    // index (from 0) until Commit renames it: what a reader who must see
+    // that write first reads meanwhile. Empty when that file was written in
+    // place at once, or not at all.
+    QString StagedFile(qsizetype index) const;
     // Syncs the disk once for every file added, then renames each over its
     // target. The results of the files added, in order (failed Adds
     // included); the batch is empty afterwards. The old files the renames

@@ -16,6 +16,11 @@ enum class Step {
     Sync,             // each sync of a file, a folder or a disk
     Rename,           // the rename over the target
     SafetyCopy,       // the copy of the old file into the data folder
+    // The new bytes are about to take the target's place: just before the
+    // rename over it, or before the first byte is written in place (after
+    // the safety copy). Never fails: a test runs another program's write
+    // here with Before, which the writer's look at the target then meets.
+    Placing,
     // The new bytes are the target's: just renamed over it (before the
     // folder's sync), or written in place and closed. Never fails: a test
     // runs another program's write here with Before.

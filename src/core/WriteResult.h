@@ -6,6 +6,7 @@
 #include "core/FileStamp.h"
 
 #include <QString>
+#include <optional>
 
 enum class WriteProblem {
     None,
@@ -19,6 +20,7 @@ enum class WriteProblem {
     SymbolicLink,    // a fixed-name file that is a symbolic link
     NameTooLong,
     SafetyCopy,      // the copy of the old file could not be made: nothing was written
+    ChangedOnDisk,   // another program changed the file since the caller saw it: it is left as that program made it
     Other,           // an input/output error or any other
 };
 
@@ -47,4 +49,13 @@ struct WriteOptions {
     // A file of a fixed name written beside the user's files: a symbolic
     // link under that name is refused, never followed.
     bool fixedName = false;
+    // The file as the caller last saw it (read it, or checked it), links
+    // followed: when given, the new bytes take its place only while it is
+    // still so, looked at just before the rename or before the first byte
+    // is written in place. A file that is there and differs, or that is
+    // there where the stamp says none was, is left as it is
+    // (WriteProblem::ChangedOnDisk); so is one written in place whose name
+    // no longer leads to the file the writer holds. A file gone since loses
+    // nothing: a new one is renamed in.
+    std::optional<FileStamp> expected;
 };

@@ -164,7 +164,8 @@ SaveOutcome Document::Save(const QString& file, const SaveAnswers& answers)
     const bool ownFile = !IsUntitled() && DocumentShowing(file) == this;
     // The control's own bytes: nothing edits them while the file is written.
     const StampedWrite written = WriteOverStamp(
-        file, [&] { return WriteDocumentBytes(file, box->Utf8View(), format); }, ownFile ? diskStamp_ : FileStamp{},
+        file, [&](const WriteOptions& options) { return WriteDocumentBytes(file, box->Utf8View(), format, options); },
+        ownFile ? diskStamp_ : FileStamp{},
         answers.replaceChangedFile);
     switch (written.kind) {
     case StampedWrite::Written:

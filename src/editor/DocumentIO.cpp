@@ -92,11 +92,13 @@ FileError WriteDocumentFile(const QString& path, QByteArrayView utf8, const File
 
 StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged)
 {
-    return WriteOverStamp(path, [&path, bytes] { return WriteFileSafely(path, bytes); }, known, replaceChanged);
+    return WriteOverStamp(
+        path, [&path, bytes](const WriteOptions& options) { return WriteFileSafely(path, bytes, options); }, known,
+        replaceChanged);
 }
 
-StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult()>& write, const FileStamp& known,
-                            bool replaceChanged)
+StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult(const WriteOptions&)>& write,
+                            const FileStamp& known, bool replaceChanged)
 {
     StampedWrite outcome;
     // Another instance saving this file finishes first: its new file is then
@@ -106,11 +108,21 @@ StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult
         outcome.kind = StampedWrite::SavedByAnotherInstance;
         return outcome;
     }
-    if (!replaceChanged && FileChangedSince(path, known)) {
+    // The file as this check finds it (gone, or as the stamp known, or as
+    // the user agreed to replace it) is what the writer may replace: a
+    // change made while the new bytes are written is one nobody saw.
+    const FileStamp now = StampOf(path);
+    if (!replaceChanged && known.exists && now.exists && now != known) {
         outcome.kind = StampedWrite::ChangedOnDisk;
         return outcome;
     }
-    outcome.write = write();
+    WriteOptions options;
+    options.expected = now;
+    outcome.write = write(options);
+    if (outcome.write.problem == WriteProblem::ChangedOnDisk) {
+        outcome.kind = StampedWrite::ChangedOnDisk;
+        return outcome;
+    }
     if (!outcome.write.ok()) {
         outcome.kind = StampedWrite::Failed;
         return outcome;

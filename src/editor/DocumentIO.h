@@ -61,26 +61,32 @@ WriteResult WriteDocumentBytes(const QString& path, QByteArrayView utf8, const F
 // stamp known, as a document's save makes it: the file's save lock
 // (core/SaveLock) is held from the check until the new file is in place, and
 // the bytes are written only while the file is as the stamp says
-// (FileChangedSince), or when replaceChanged says the user agreed. The new
-// stamp is the writer's own of the bytes it wrote: a program that writes the
-// file the moment it is in place has changed it since.
+// (FileChangedSince), or when replaceChanged says the user agreed. The
+// writer is handed the file's stamp as that check found it
+// (WriteOptions::expected) and looks again just before it puts the new bytes
+// in place: a change another program makes while the bytes are written is
+// met there, the file is left as that program made it, and the outcome is
+// the same as for a change made before. The new stamp is the writer's own of
+// the bytes it wrote: a program that writes the file the moment it is in
+// place has changed it since.
 struct StampedWrite {
     enum Kind {
         Written,
         SavedByAnotherInstance,   // another instance held the lock the whole wait: nothing was written
-        ChangedOnDisk,            // another writer changed the file since: nothing was written
+        ChangedOnDisk,            // another writer changed the file since, or while it was written: nothing was written
         Failed,                   // write says why, and what became of the file on disk
     };
     Kind kind = Written;
     WriteResult write;
     FileStamp stamp;   // once written: the stamp of the bytes written (WriteResult::stamp)
 };
-// The write itself (write), made under the lock once the check has passed,
-// returns the writer's account; a document writes its text that way without
-// a copy of the whole file. Every save over a file read before goes through
-// here: a document's and Quick View's.
-StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult()>& write, const FileStamp& known,
-                            bool replaceChanged);
+// The write itself (write), made under the lock once the check has passed
+// with the options it must give the safe writer, returns the writer's
+// account; a document writes its text that way without a copy of the whole
+// file. Every save over a file read before goes through here: a document's
+// and Quick View's.
+StampedWrite WriteOverStamp(const QString& path, const std::function<WriteResult(const WriteOptions&)>& write,
+                            const FileStamp& known, bool replaceChanged);
 // The bytes, through the safe writer.
 StampedWrite WriteOverStamp(const QString& path, QByteArrayView bytes, const FileStamp& known, bool replaceChanged);
 // Writes a text and one CR LF in the encoding (backup copies): a text the

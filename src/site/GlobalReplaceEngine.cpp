@@ -146,7 +146,23 @@ ReplaceWriteResult writeResultFor(const WriteResult& result, WriteResult* failur
         return ReplaceWriteResult::Written;
     if (failure)
         *failure = result;
-    return result.problem == WriteProblem::ReadOnlyFile ? ReplaceWriteResult::ReadOnly : ReplaceWriteResult::Failed;
+    switch (result.problem) {
+    case WriteProblem::ReadOnlyFile:
+        return ReplaceWriteResult::ReadOnly;
+    case WriteProblem::ChangedOnDisk:
+        return ReplaceWriteResult::ChangedOnDisk;
+    default:
+        return ReplaceWriteResult::Failed;
+    }
+}
+
+// The file may be replaced only while it is as it was read.
+WriteOptions asRead(const FileStamp& stamp)
+{
+    WriteOptions options;
+    if (stamp.exists)
+        options.expected = stamp;
+    return options;
 }
 
 } // namespace
@@ -157,7 +173,7 @@ ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file
     const QByteArray bytes = EncodeText(file.text, file.encoding, &representable);
     if (!representable)
         return ReplaceWriteResult::NotRepresentable;
-    return writeResultFor(WriteFileSafely(path, bytes), failure);
+    return writeResultFor(WriteFileSafely(path, bytes, asRead(file.stamp)), failure);
 }
 
 namespace {
@@ -306,9 +322,10 @@ ReplaceWriteResult WritePreparedFile(SafeWriteBatch* batch, const QString& path,
 {
     if (!file.representable)
         return ReplaceWriteResult::NotRepresentable;
+    const WriteOptions options = asRead(file.stamp);
     if (!batch)
-        return writeResultFor(WriteFileSafely(path, file.bytes), failure);
-    batch->Add(path, file.bytes);
+        return writeResultFor(WriteFileSafely(path, file.bytes, options), failure);
+    batch->Add(path, file.bytes, options);
     return writeResultFor(batch->LastResult(), failure);
 }
 
@@ -394,6 +411,11 @@ QString ReplaceReportLine(qsizetype count, const QString& path)
     return Str(count) + QStringLiteral("   ") + path + QStringLiteral("\r\n");
 }
 
+QString ReplaceReportLineChanged(const QString& path)
+{
+    return Str(0) + QStringLiteral("   ") + path + QStringLiteral("   ") + kChangedDuringReplace + QStringLiteral("\r\n");
+}
+
 ReplaceReport::ReplaceReport(const QString& path)
     : path_(path)
 {
@@ -404,15 +426,20 @@ ReplaceReport::~ReplaceReport() = default;
 
 bool ReplaceReport::Begin()
 {
+    // The old report is written back as it is read here: a change another
+    // program makes later is not written over (a file of a device, a pipe
+    // or a folder under the name is refused without waiting on it).
+    QByteArray old;
+    FileStamp stamp;
+    const ReadResult read = ReadRegularFile(path_, &old, kLargestReadFile, &stamp);
     WriteOptions options;
     options.fixedName = true;
+    options.expected = stamp;
     writer_ = std::make_unique<SafeFileWriter>(path_, options);
     if (!writer_->Open()) {
         failure_ = writer_->Result();
         return false;
     }
-    QByteArray old;
-    const ReadResult read = ReadRegularFile(path_, &old);
     if (!read.ok() && read.problem != ReadProblem::NotFound) {
         writer_->Cancel();
         failure_ = WriteResult();

@@ -60,9 +60,10 @@ enum class ReplaceWriteResult {
     ReadOnly,         // the file may not be written: it is left as it was
     NotRepresentable, // the text holds a character the file's encoding lacks: left as it was
     Failed,           // the write failed: the old file is whole
+    ChangedOnDisk,    // another program changed the file since it was read: left as that program made it
 };
-// Writes the text back in the file's encoding through the safe writer.
-// failure: why it failed.
+// Writes the text back in the file's encoding through the safe writer, only
+// over the file as it was read (its stamp). failure: why it failed.
 ReplaceWriteResult WriteReplaceFile(const QString& path, const ReplaceFile& file, WriteResult* failure = nullptr);
 
 // One file of a run made ready for the window: read, its occurrences
@@ -88,7 +89,10 @@ PreparedReplaceFile PrepareReplaceBytes(const QByteArray& bytes, const QString& 
                                         bool matchCase, bool replace);
 // Writes the new bytes through the safe writer: into the batch, where they
 // wait beside the file until it is committed (one sync, then the renames),
-// or at once without one.
+// or at once without one. They take the file's place only while it is as
+// it was read (its stamp): a file another program changed meanwhile, whether
+// before it was handed over, while it waited or just before its rename, is
+// left as that program made it (ChangedOnDisk, or that result of the batch).
 ReplaceWriteResult WritePreparedFile(SafeWriteBatch* batch, const QString& path, const PreparedReplaceFile& file,
                                      WriteResult* failure = nullptr);
 
@@ -127,11 +131,18 @@ private:
 // The report: a block head per replace run, a line per file, both ended by CR LF.
 QString ReplaceReportHead(const QDateTime& when, const QString& find, const QString& replacement);
 QString ReplaceReportLine(qsizetype count, const QString& path);
+// The line of a file another program changed during the run, which the run
+// left as it was: its count is 0, and it says why.
+QString ReplaceReportLineChanged(const QString& path);
+// What is said of such a file, in its report line and the closing message.
+inline const QString kChangedDuringReplace =
+    QStringLiteral("changed by another program during the replace; left as it is");
 
 // The report file of one run: opened once, the run's text added to its old
 // text and written whole at the end, never truncated. It keeps the encoding
 // the file already has (UTF-8 for a new file). Its name is a fixed one
-// beside the user's files: a symbolic link under it is refused.
+// beside the user's files: a symbolic link under it is refused. A report
+// another program changed during the run is left as that program made it.
 class ReplaceReport {
 public:
     explicit ReplaceReport(const QString& path);

@@ -84,6 +84,27 @@ void findOpenDocumentFiles(QSet<QString>* names, QSet<QPair<quint64, quint64>>* 
     }
 }
 
+// What the closing message says of the files another program changed
+// during the run, which were left as they are: how many, and their names
+// (the first few; the Results tab and the report name each one).
+QString changedMeanwhileText(const QStringList& files)
+{
+    if (files.isEmpty())
+        return {};
+    constexpr qsizetype kNamed = 10;
+    QString text = QStringLiteral("\r\n\r\n")
+                   + (files.size() == 1 ? QStringLiteral("1 file was ") + kChangedDuringReplace
+                                        : QStringLiteral("%1 files were changed by another program during the replace; "
+                                                         "left as they are")
+                                              .arg(files.size()))
+                   + u':';
+    for (const QString& file : files.first(std::min(files.size(), kNamed)))
+        text += QStringLiteral("\r\n") + file;
+    if (files.size() > kNamed)
+        text += QStringLiteral("\r\nand %1 more.").arg(files.size() - kNamed);
+    return text;
+}
+
 } // namespace
 
 GlobalReplaceWindow::GlobalReplaceWindow(QWidget* parent)
@@ -360,6 +381,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     findState.LastFindText = findBox->text();
 
     std::unique_ptr<ReplaceReport> report;
+    QStringList changedMeanwhile;
     if (replace) {
         report = std::make_unique<ReplaceReport>(folder + kGlobalReplaceReportName);
         // Nothing is changed unless the run can be recorded.
@@ -417,7 +439,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
         progressBar->hide();
         scratch_ = PreparedReplaceFile();
         if (replace)
-            commitReplacements(batch, *report);
+            changedMeanwhile = commitReplacements(batch, *report);
     }
     batch_ = nullptr;
     // The files whose new text is in place.
@@ -441,6 +463,7 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     QString done = QStringLiteral("Replacing the text in all selected files is complete: ") + QString::number(changed)
                    + (changed == 1 ? QStringLiteral(" file was changed, ") : QStringLiteral(" files were changed, "))
                    + QString::number(unchanged) + (unchanged == 1 ? QStringLiteral(" was not.") : QStringLiteral(" were not."))
+                   + changedMeanwhileText(changedMeanwhile)
                    + QStringLiteral("\r\n\r\nYou can view the Replace results by clicking on the 'Results' tab");
     if (reportWritten)
         done += QStringLiteral(", and in the report file \"") + kGlobalReplaceReportName + QStringLiteral("\" in ") + folder;
@@ -449,18 +472,30 @@ void GlobalReplaceWindow::StartFindReplace(const QString& mode)
     Ui::MsgBox(done);
 }
 
-void GlobalReplaceWindow::commitReplacements(SafeWriteBatch& batch, ReplaceReport& report)
+QStringList GlobalReplaceWindow::commitReplacements(SafeWriteBatch& batch, ReplaceReport& report)
 {
     const QList<WriteResult> results = batch.Commit();
+    QStringList changedMeanwhile;
     for (RunRow& row : rows_) {
         if (row.batchIndex >= 0 && row.batchIndex < results.size() && !results[row.batchIndex].ok()) {
-            // Written beside the file but not put in its place: the old file is whole.
-            Ui::MsgBox(WriteFailureText(results[row.batchIndex]), MbExclamation);
-            row.item->setText(1, kFileCouldNotBeSaved);
+            // Written beside the file but not put in its place: the file is
+            // whole, as it was or as another program made it meanwhile,
+            // which the closing message tells.
+            const WriteResult& failure = results[row.batchIndex];
+            row.changedMeanwhile = failure.problem == WriteProblem::ChangedOnDisk;
+            if (!row.changedMeanwhile)
+                Ui::MsgBox(WriteFailureText(failure), MbExclamation);
+            row.item->setText(1, row.changedMeanwhile ? kChangedDuringReplaceRow : kFileCouldNotBeSaved);
             row.count = 0;
         }
-        report.Append(ReplaceReportLine(row.count, row.path));
+        if (row.changedMeanwhile) {
+            changedMeanwhile << row.path;
+            report.Append(ReplaceReportLineChanged(row.path));
+        } else {
+            report.Append(ReplaceReportLine(row.count, row.path));
+        }
     }
+    return changedMeanwhile;
 }
 
 int GlobalReplaceWindow::tell(const QString& text, int style)
@@ -484,10 +519,16 @@ bool GlobalReplaceWindow::GlobalOpenFile(const QString& path, const QString& mod
     const bool matchCase = findState.FindMatchCase != 0;
     auto prepareNow = [&] { return PrepareReplaceFile(path, findBox->text(), replaceBox->text(), matchCase, replace); };
     PreparedReplaceFile prepared = preparer_ ? preparer_->Take(runIndex_) : prepareNow();
+    scratchFile_ = {prepared.stamp.device, prepared.stamp.inode};
     // A file this run has written already, met again under another name
-    // (a link): read after that write, as it is now.
-    if (prepared.read && writtenFiles_.contains({prepared.stamp.device, prepared.stamp.inode}))
-        prepared = prepareNow();
+    // (a link): read after that write, from the new file that waits for
+    // its rename, or as the file is now when it was written in place. Its
+    // new bytes then take the place of the earlier write's.
+    if (const auto written = writtenFiles_.constFind(scratchFile_); prepared.read && written != writtenFiles_.cend()) {
+        const QString staged = batch_ ? batch_->StagedFile(*written) : QString();
+        prepared = staged.isEmpty() ? prepareNow()
+                                    : PrepareReplaceFile(staged, findBox->text(), replaceBox->text(), matchCase, replace);
+    }
     if (replace && openNames_.contains(path)) {
         tell(path + kAlreadyOpenForReplace, MbOkOnly);
         return false;
@@ -497,7 +538,7 @@ bool GlobalReplaceWindow::GlobalOpenFile(const QString& path, const QString& mod
         return false;
     }
     // The same file under another name than a window's.
-    if (replace && openFiles_.contains({prepared.stamp.device, prepared.stamp.inode})) {
+    if (replace && openFiles_.contains(scratchFile_)) {
         tell(path + kAlreadyOpenForReplace, MbOkOnly);
         return false;
     }
@@ -512,14 +553,17 @@ void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
     QString row = kFileCouldNotBeOpened;
     qsizetype reported = 0;
     int batchIndex = -1;
+    bool changedMeanwhile = false;
     if (loaded) {
         HitCount = scratch_.count;
         row = Str(HitCount);
         reported = HitCount;
         if (replace && HitCount > 0) {
             batchIndex = batchCount_;
-            if (!GlobalSaveFile(GlobalReplaceFile)) {
-                row = kFileCouldNotBeSaved;
+            const ReplaceWriteResult written = GlobalSaveFile(GlobalReplaceFile);
+            if (written != ReplaceWriteResult::Written) {
+                changedMeanwhile = written == ReplaceWriteResult::ChangedOnDisk;
+                row = changedMeanwhile ? kChangedDuringReplaceRow : kFileCouldNotBeSaved;
                 reported = 0;
                 batchIndex = -1;
             }
@@ -531,35 +575,39 @@ void GlobalReplaceWindow::GlobalFindReplace(const QString& mode, bool loaded)
     else
         resultList->addTopLevelItem(item);
     if (replace)
-        rows_.push_back({GlobalReplaceFile, reported, item, batchIndex});
+        rows_.push_back({GlobalReplaceFile, reported, item, batchIndex, changedMeanwhile});
 }
 
-bool GlobalReplaceWindow::GlobalSaveFile(const QString& path)
+ReplaceWriteResult GlobalReplaceWindow::GlobalSaveFile(const QString& path)
 {
     WriteResult failure;
     const ReplaceWriteResult result = WritePreparedFile(batch_, path, scratch_, &failure);
     if (result != ReplaceWriteResult::NotRepresentable) {
         if (batch_)
             ++batchCount_;
-        // Written, or tried: whatever read it meanwhile is read again.
-        writtenFiles_.insert({scratch_.stamp.device, scratch_.stamp.inode});
+        // Written, or tried: whatever reads it later in the run reads it again.
+        writtenFiles_.insert(scratchFile_, batch_ ? batchCount_ - 1 : -1);
     }
     switch (result) {
     case ReplaceWriteResult::Written:
-        return true;
+        break;
     case ReplaceWriteResult::ReadOnly:
         tell(kReadOnlyFile, MbOkOnly);
-        return false;
+        break;
     case ReplaceWriteResult::NotRepresentable:
         tell(path + QStringLiteral("  cannot hold the replacement text in its character set.  "
                                    "Replace operation cannot be performed on this file."),
              MbExclamation);
-        return false;
+        break;
     case ReplaceWriteResult::Failed:
         tell(WriteFailureText(failure), MbExclamation);
-        return false;
+        break;
+    case ReplaceWriteResult::ChangedOnDisk:
+        // Written in place, and changed by another program since it was
+        // read: its row says so, and the closing message names it.
+        break;
     }
-    return false;
+    return result;
 }
 
 void GlobalReplaceWindow::openResultFile()

@@ -11,6 +11,7 @@
 #include "site/GlobalReplaceEngine.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QLatin1StringView>
 #include <QList>
 #include <QPair>
@@ -76,9 +77,9 @@ public:
     // Takes the count of the scratch copy (and in a replace hands its new
     // bytes to the run's batch), and adds the result row.
     void GlobalFindReplace(const QString& mode, bool loaded);
-    // Writes the scratch copy back (into the run's batch, during a run);
-    // false when the file was left as it was.
-    bool GlobalSaveFile(const QString& path);
+    // Writes the scratch copy back (into the run's batch, during a run):
+    // Written, or why the file was left as it was.
+    ReplaceWriteResult GlobalSaveFile(const QString& path);
 
     // Closing releases the instance, so that the next opening starts afresh.
     void done(int result) override;
@@ -93,8 +94,9 @@ private:
     void updateButtons();
 
     // After the last file of a replace run: the batch is committed and each
-    // file's report line written as it turned out.
-    void commitReplacements(SafeWriteBatch& batch, ReplaceReport& report);
+    // file's report line written as it turned out. The files another
+    // program changed during the run, which were left as they are.
+    QStringList commitReplacements(SafeWriteBatch& batch, ReplaceReport& report);
     // A message during a run: the rows so far are shown first.
     int tell(const QString& text, int style);
     void showPendingRows();
@@ -103,9 +105,12 @@ private:
     // A run in progress: the files its threads prepare and the one it is at.
     ReplacePreparer* preparer_ = nullptr;
     qsizetype runIndex_ = 0;
-    // The files written so far in the run, by identity: one of them met
-    // again under another name is read anew, after its write.
-    QSet<QPair<quint64, quint64>> writtenFiles_;
+    // The files written so far in the run, by identity, each with its place
+    // in the batch: one of them met again under another name is read anew,
+    // after its write (from the file that waits for its rename, while it
+    // waits). The identity of the file in the scratch copy, as its name led.
+    QHash<QPair<quint64, quint64>, int> writtenFiles_;
+    QPair<quint64, quint64> scratchFile_;
     // Result rows made but not yet in the list: they go in together.
     QList<QTreeWidgetItem*> pendingRows_;
     // A replace run in progress: the batch its files wait in, the number of
@@ -117,6 +122,7 @@ private:
         qsizetype count = 0;
         QTreeWidgetItem* item = nullptr;
         int batchIndex = -1;   // its place in the batch; -1 when it was not written
+        bool changedMeanwhile = false;   // another program changed it during the run: left as it is
     };
     QList<RunRow> rows_;
     // The files the document windows show, by name and by identity on the disk.
@@ -154,5 +160,8 @@ inline const QString kAlreadyOpenForReplace =
 inline const QString kReadOnlyFile = QStringLiteral("Read only file.  Use Save As to save the file.");
 inline const QString kFileCouldNotBeOpened = QStringLiteral("File could not be opened");
 inline const QString kFileCouldNotBeSaved = QStringLiteral("File could not be saved");
+// The row of a file another program changed during the run.
+inline const QString kChangedDuringReplaceRow =
+    QStringLiteral("Changed by another program during the replace; left as it is");
 inline const QString kInstancesFound = QStringLiteral("# of Instances Found");
 inline const QString kInstancesReplaced = QStringLiteral("# of Instances Replaced");

@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using Step = WriteFaults::Step;
 
@@ -622,6 +623,114 @@ private slots:
         QVERIFY(alone.ok());
         QCOMPARE(alone.stamp, StampOf(page));
         QVERIFY(!FileChangedSince(page, alone.stamp));
+    }
+
+    // Given the page's stamp as the caller saw it, the writer looks at the
+    // page again just before its new bytes take the page's place: another
+    // program that changed the page while the bytes were written (in place,
+    // as long as before and a time later in the same second; by a new file
+    // renamed over it; by removing it; by making one where there was none)
+    // keeps its change, the temporary file and the safety copy go, and the
+    // caller is told. Alone, or in a batch; renamed into place or written in
+    // place. A page gone meanwhile is made anew where a rename can make it;
+    // in place, the new bytes would go to a file no name shows.
+    void aChangeWhileWritingIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        const char* const ways[] = {"renamed", "read-only folder", "hard link", "batch", "batch, read-only folder",
+                                    "batch, hard link"};
+        for (const char* way : ways) {
+            const bool inPlace = QByteArray(way).contains("folder") || QByteArray(way).contains("hard link");
+            QTest::addRow("%s, nobody else", way) << QString(way) << "none" << true;
+            QTest::addRow("%s, written in place", way) << QString(way) << "in place" << false;
+            QTest::addRow("%s, a new file renamed over it", way) << QString(way) << "renamed over" << false;
+            QTest::addRow("%s, removed", way) << QString(way) << "removed" << !inPlace;
+            if (!inPlace)
+                QTest::addRow("%s, made where there was none", way) << QString(way) << "made" << false;
+        }
+    }
+    void aChangeWhileWritingIsLeftAsItIs()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        const QString page = folder + "/page.htm", second = folder + "/links/second.htm";
+        QVERIFY(QDir().mkpath(folder + "/links"));
+        const QByteArray old("<p>the page</p>\n"), ours("<p>our new page, longer</p>\n"), theirs("<P>THE PAGE</P>\n");
+        if (change != "made")
+            put(page, old);
+        if (way.contains("hard link"))
+            QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(second).constData()), 0);
+        if (way.contains("read-only folder"))
+            WriteFaults::Fail(Step::CreateTemporary, 0, EACCES, folder);
+        const FileStamp seen = StampOf(page);
+        bool changed = false;
+        WriteFaults::Before(
+            Step::Placing,
+            [&] {
+                if (std::exchange(changed, true))
+                    return;
+                if (change == "in place") {
+                    WriteInPlaceLater(page, theirs);
+                } else if (change == "renamed over") {
+                    put(folder + "/links/new.htm", theirs);
+                    QCOMPARE(::rename(QFile::encodeName(folder + "/links/new.htm").constData(),
+                                      QFile::encodeName(page).constData()),
+                             0);
+                } else if (change == "removed") {
+                    QVERIFY(QFile::remove(page));
+                } else if (change == "made") {
+                    put(page, theirs);
+                }
+            },
+            folder);
+        WriteOptions options;
+        options.expected = seen;
+        WriteResult result;
+        if (way.startsWith("batch")) {
+            SafeWriteBatch batch;
+            batch.Add(page, ours, options);
+            result = batch.Commit().value(0);
+        } else {
+            result = WriteFileSafely(page, ours, options);
+        }
+        QVERIFY(changed);
+        QCOMPARE(result.ok(), written);
+        const QByteArray left = change == "in place" || change == "renamed over" || change == "made" ? theirs : QByteArray();
+        if (written) {
+            QCOMPARE(readAll(page), ours);
+            QCOMPARE(result.stamp, StampOf(page));
+        } else {
+            QCOMPARE(result.problem, WriteProblem::ChangedOnDisk);
+            QVERIFY(result.unchanged);
+            QCOMPARE(result.stamp, FileStamp());
+            if (left.isEmpty())
+                QVERIFY(!QFileInfo::exists(page));
+            else
+                QCOMPARE(readAll(page), left);
+            QCOMPARE(WriteFailureText(result), page + " was changed by another program while Corvane was writing it. It "
+                                                      "is left as that program made it; Corvane's new text was not "
+                                                      "written.");
+            QCOMPARE(WriteErrorNumber(result), 75);
+        }
+        if (way.contains("hard link"))
+            QCOMPARE(readAll(second), change == "in place" ? theirs : written ? ours : old);
+        QCOMPARE(safetyCopies(), QStringList());
+        QCOMPARE(temporaries(folder), QStringList());
+        QCOMPARE(temporaries(folder + "/links"), QStringList());
+    }
+
+    // Without a stamp the writer places its bytes as before, whatever the
+    // page holds by then (the writers of the program's own files).
+    void withoutAStampTheBytesArePlaced()
+    {
+        const QString page = folder + "/page.htm";
+        put(page, "old");
+        WriteFaults::Before(Step::Placing, [&] { WriteInPlaceLater(page, "OLD"); }, folder);
+        QVERIFY(WriteFileSafely(page, "new").ok());
+        QCOMPARE(readAll(page), QByteArray("new"));
     }
 
     // Only regular files are read, whole or as they go: a device, a named

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -259,6 +260,95 @@ private slots:
         QCOMPARE(ui().messages.size(), 1);
         QCOMPARE(readBytes(path), QByteArray("AB<p>the page</p>\r\n"));
         QVERIFY(!form->IsModified());
+    }
+
+    // Another program writes the page while Ctrl+S, or Yes to the close
+    // question, is writing it: after the save's check, just before its new
+    // bytes take the page's place. The save asks as it asks about a change
+    // made before, whichever way it puts the page in place: No keeps the
+    // other program's bytes and the document modified and open (and the next
+    // Ctrl+S asks again), Yes writes the document.
+    void aWriteWhileTheSaveWritesIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<int>("answer");
+        for (const char* way : {"renamed", "read-only folder", "hard link"})
+            for (const bool closing : {false, true})
+                for (const int answer : {int(MbNo), int(MbYes)})
+                    QTest::addRow("%s, %s, %s", way, closing ? "closing it, Yes to saving" : "Ctrl+S",
+                                  answer == MbYes ? "Yes" : "No")
+                        << QString(way) << closing << answer;
+    }
+    void aWriteWhileTheSaveWritesIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, closing);
+        QFETCH(int, answer);
+        const QString path = folder + "/page.htm", second = folder + "/second.htm";
+        const QByteArray page("<p>the page</p>\r\n");
+        writeBytes(path, page);
+        if (way == "hard link")
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        session.start(path);
+        QPointer<DocumentWindow> form = session.active();
+        QVERIFY(form && form->Caption() == path);
+        QCOMPARE(QApplication::focusWidget(), form->textControl());
+        const QByteArray theirs("<P>THE PAGE</P>\r\n");
+        const auto write = WriteOverThePageBeforeItIsPlaced(path, theirs);
+        const QString question =
+            path + " has been changed by another program since it was opened. Replace it with this document?";
+
+        QTest::keyClicks(QApplication::focusWidget(), "A");
+        if (closing) {
+            ui().answerMessage(MbYes);   // save the changes? yes
+            ui().answerMessage(answer);
+            session.chooseMenuItem(MenuItem::CloseDocument);
+        } else {
+            ui().answerMessage(answer);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(write->written);
+        QCOMPARE(write->placed, page);
+        QCOMPARE(ui().messages.size(), closing ? 2 : 1);
+        QCOMPARE(ui().lastMessage(), question);
+        QCOMPARE(ui().messages.back().style, int(MbYesNo | MbExclamation));
+        QCOMPARE(readBytes(path), answer == MbYes ? "A" + page : theirs);
+        if (way == "hard link")
+            QCOMPARE(readBytes(second), readBytes(path));
+        QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (answer == MbYes) {
+            QCOMPARE(IsDocumentOpen(path, false), !closing);
+            if (closing)
+                return;
+            QVERIFY(!form->IsModified());
+            // Saved, the page is the document's: the next Ctrl+S asks nothing.
+            ui().clear();
+            QTest::keyClicks(QApplication::focusWidget(), "B");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(ui().messages.size(), 0);
+            QCOMPARE(readBytes(path), "AB" + page);
+            return;
+        }
+        QVERIFY(form);
+        QVERIFY(IsDocumentOpen(path, false));
+        QCOMPARE(session.active(), form.data());
+        QVERIFY(form->IsModified());
+        // The page is still the other program's: the next Ctrl+S asks again.
+        ui().clear();
+        ui().answerMessage(MbNo);
+        form->textControl()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui().messages.size(), 1);
+        QCOMPARE(ui().lastMessage(), question);
+        QCOMPARE(readBytes(path), theirs);
+        QVERIFY(form->IsModified());
     }
 
     // Another instance holds the page's save lock all the while a save

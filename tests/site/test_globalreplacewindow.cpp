@@ -13,11 +13,14 @@
 #include "site/GlobalReplaceWindow.h"
 #include "GuiDriver.h"
 #include "Utf16File.h"
+#include "AnotherWriter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QMultiHash>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -166,6 +169,7 @@ private slots:
     }
     void cleanup()
     {
+        WriteFaults::Clear();
         delete GlobalReplaceWindow::Instance();
         session.stop();
         SetClock({});
@@ -640,6 +644,158 @@ private slots:
             QVERIFY(readBytes(report).endsWith((" 0   " + a + "\r\n" + (bFails ? " 0   " : " 1   ") + b + "\r\n").toUtf8()));
         else
             QCOMPARE(readBytes(report), QByteArray("earlier\r\n"));
+        QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Another program writes files of a run while the run writes them: a
+    // page just before its new text takes its place (the first and the
+    // third placed), two pages while their new texts wait for the renames
+    // (the moment the first is about to be renamed), or the report just
+    // before it is written. Each file it wrote is left as it made it,
+    // whichever way the run puts pages in place: a page's row and report
+    // line say so and the closing message counts and names it (the first
+    // ten of more); the report is named in a message of its own. The other
+    // pages are replaced.
+    void filesChangedDuringTheRunAreLeftAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("pages");         // a, b, c...
+        QTest::addColumn<QString>("changes");   // file@the placing it comes before, counted from 1
+        QTest::newRow("renamed, each just before its rename") << "renamed" << 4 << "a@1 c@3";
+        QTest::newRow("renamed, while the new texts wait") << "renamed" << 4 << "a@1 c@1";
+        QTest::newRow("in place, a read-only folder") << "read-only folder" << 4 << "a@1 c@3";
+        QTest::newRow("in place, hard links") << "hard link" << 4 << "a@1 c@3";
+        QTest::newRow("renamed, the report") << "renamed" << 4 << "report@5";
+        QTest::newRow("in place, the report") << "read-only folder" << 4 << "report@5";
+        QTest::newRow("renamed, twelve of thirteen while they wait")
+            << "renamed" << 13 << "a@1 b@1 c@1 d@1 e@1 f@1 g@1 h@1 i@1 j@1 k@1 m@1";
+    }
+    void filesChangedDuringTheRunAreLeftAsTheyAre()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, pages);
+        QFETCH(QString, changes);
+        const QByteArray page("<p>a needle</p>\r\n"), theirs("<P>A NEEDLE</P>\r\n"), replaced("<p>a pin</p>\r\n");
+        QStringList names, files;
+        for (int i = 0; i < pages; ++i) {
+            names << QString(QChar(u'a' + i));
+            files << names.last() + ".htm";
+        }
+        for (const QString& name : names)
+            file(name + ".htm", page);
+        const QString report = folder + "/Global Replace Report.txt";
+        writeBytes(report, "earlier\r\n");
+        const QString links = folder + "/links";
+        if (way == "hard link") {
+            QVERIFY(QDir().mkpath(links));
+            for (const QString& name : names)
+                QCOMPARE(::link(QFile::encodeName(folder + "/" + name + ".htm").constData(),
+                                QFile::encodeName(links + "/" + name + ".htm").constData()),
+                         0);
+        }
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        // The other program's writes, by the placing they come before.
+        QMultiHash<int, QString> writes;
+        QStringList changed;
+        for (const QString& change : changes.split(' ')) {
+            const QString name = change.section('@', 0, 0);
+            writes.insert(change.section('@', 1).toInt(), name == "report" ? report : folder + "/" + name + ".htm");
+            changed << name;
+        }
+        int placings = 0;
+        QStringList written;
+        WriteFaults::Before(
+            WriteFaults::Step::Placing,
+            [&] {
+                for (const QString& path : writes.values(++placings)) {
+                    WriteInPlaceLater(path, path == report ? QByteArray("EARLIER\r\n") : theirs);
+                    written << path;
+                }
+            },
+            folder);
+        startWithDocument();
+        GlobalReplaceWindow& window = open();
+        selectFiles(window, files);
+        ui().clear();
+        run(window, "needle", "pin", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
+        WriteFaults::Clear();
+        QCOMPARE(written.size(), changed.size());
+
+        QStringList expectedRows, leftAlone;
+        QString expectedLines;
+        for (const QString& name : names) {
+            const QString path = folder + "/" + name + ".htm";
+            const bool left = changed.contains(name);
+            QCOMPARE(readBytes(path), left ? theirs : replaced);
+            if (way == "hard link")
+                QCOMPARE(readBytes(links + "/" + name + ".htm"), readBytes(path));
+            expectedRows << path + (left ? " |Changed by another program during the replace; left as it is" : " | 1");
+            expectedLines += left ? " 0   " + path + "   changed by another program during the replace; left as it is\r\n"
+                                  : " 1   " + path + "\r\n";
+            if (left)
+                leftAlone << path;
+        }
+        QCOMPARE(rows(window), expectedRows);
+        const bool reportLeft = changed.contains("report");
+        QStringList expected = {"Are you sure you want to replace the specified text in all selected files?"};
+        if (reportLeft) {
+            expected << "The replacements were made, but the report could not be written.\r\n" + report
+                            + " was changed by another program while Corvane was writing it. It is left as that "
+                              "program made it; Corvane's new text was not written.";
+            QCOMPARE(readBytes(report), QByteArray("EARLIER\r\n"));
+        } else {
+            QVERIFY(readBytes(report).startsWith("earlier\r\n"));
+            QVERIFY(readBytes(report).endsWith(expectedLines.toUtf8()));
+        }
+        const qsizetype changedFiles = names.size() - leftAlone.size();
+        QString done = "Replacing the text in all selected files is complete: " + QString::number(changedFiles)
+                       + (changedFiles == 1 ? " file was changed, " : " files were changed, ") + QString::number(leftAlone.size())
+                       + (leftAlone.size() == 1 ? " was not." : " were not.");
+        if (!leftAlone.isEmpty())
+            done += "\r\n\r\n" + QString::number(leftAlone.size())
+                    + " files were changed by another program during the replace; left as they are:\r\n"
+                    + leftAlone.first(std::min<qsizetype>(leftAlone.size(), 10)).join("\r\n")
+                    + (leftAlone.size() > 10 ? "\r\nand " + QString::number(leftAlone.size() - 10) + " more." : QString());
+        done += "\r\n\r\nYou can view the Replace results by clicking on the 'Results' tab"
+                + (reportLeft ? QString(".") : ", and in the report file \"Global Replace Report.txt\" in " + folder + "/");
+        expected << done;
+        QCOMPARE(prompts(), expected);
+        QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A file met again under another name in the same run (a symbolic link
+    // to it, a hard link) is read after the run's first write of it: the
+    // new text that waits for its rename, or the file written in place. Both
+    // replacements go in, one after the other, and no other program is
+    // named.
+    void aSecondNameSeesTheFirstNamesWrite_data()
+    {
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("a symbolic link") << true;
+        QTest::newRow("a hard link") << false;
+    }
+    void aSecondNameSeesTheFirstNamesWrite()
+    {
+        QFETCH(bool, symbolic);
+        const QString a = file("a.htm", "<p>x</p>\r\n");
+        const QString b = folder + "/b.htm";
+        if (symbolic)
+            QVERIFY(QFile::link("a.htm", b));
+        else
+            QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+        startWithDocument();
+        GlobalReplaceWindow& window = open();
+        selectFiles(window, {"a.htm", "b.htm"});
+        ui().clear();
+        run(window, "x", "xx", Gui::child<QPushButton>(window, GlobalReplaceWindow::ReplaceButton));
+        QCOMPARE(rows(window), QStringList({a + " | 1", b + " | 2"}));
+        QCOMPARE(readBytes(a), QByteArray("<p>xxxx</p>\r\n"));
+        QCOMPARE(readBytes(b), readBytes(a));
+        QCOMPARE(QFileInfo(b).isSymLink(), symbolic);
+        QCOMPARE(prompts(), QStringList({"Are you sure you want to replace the specified text in all selected files?",
+                                         replaceDone(2, 0, folder + "/")}));
         QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 

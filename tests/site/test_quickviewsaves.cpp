@@ -316,6 +316,66 @@ private slots:
         QCOMPARE(SiteFixtures::bytesOf(page()), theirs);
     }
 
+    // Another program writes the page while Quick View's Save is writing
+    // it (after the save's check, just before the new bytes take the page's
+    // place): Save asks as for a change made before, whichever way it puts
+    // the page in place. No keeps the other program's bytes and the edit on
+    // screen, and the next Save asks again; Yes writes Quick View's text.
+    void aWriteWhileSaveWritesIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        for (const char* way : {"renamed", "read-only folder", "hard link"})
+            for (const int answer : {int(MbNo), int(MbYes)})
+                QTest::addRow("%s, %s", way, answer == MbYes ? "Yes" : "No") << QString(way) << answer;
+    }
+    void aWriteWhileSaveWritesIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        putPage(way == "hard link" ? "hard.htm" : "page.htm");
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        const QByteArray theirs = "<P>THE PAGE</P>\r\n";
+        std::shared_ptr<AnotherWrite> write;
+        QStringList messagesFirst, messagesAfter;
+        QByteArray afterFirst;
+        bool stillOpen = false;
+        QString shown;
+        quickViewThePage([&](QuickViewWindow& view) {
+            write = WriteOverThePageBeforeItIsPlaced(page(), theirs);
+            auto* save = Gui::child<QPushButton>(view, QuickViewWindow::SaveButton);
+            QTest::keyClicks(QApplication::focusWidget(), "A");
+            ui().answerMessage(answer);
+            QTest::mouseClick(save, Qt::LeftButton);
+            for (const MessageRequest& message : ui().messages)
+                messagesFirst << message.prompt;
+            afterFirst = SiteFixtures::bytesOf(page());
+            stillOpen = view.isVisible();
+            shown = Gui::child<TextControl>(view, QuickViewWindow::TextBox)->Text();
+            // Saved, the page is Quick View's: a second Save asks nothing.
+            // Not saved, it asks again (No again).
+            ui().clear();
+            ui().answerMessage(MbNo);
+            QTest::mouseClick(save, Qt::LeftButton);
+            for (const MessageRequest& message : ui().messages)
+                messagesAfter << message.prompt;
+        });
+        QVERIFY(write && write->written);
+        QCOMPARE(write->placed, kPage);
+        QCOMPARE(messagesFirst, QStringList{question()});
+        QVERIFY(stillOpen);
+        QCOMPARE(shown, QString("A<p>the page</p>"));
+        const QByteArray ours = "A" + kPage;
+        QCOMPARE(afterFirst, answer == MbYes ? ours : theirs);
+        QCOMPARE(messagesAfter, answer == MbYes ? QStringList() : QStringList{question()});
+        QCOMPARE(SiteFixtures::bytesOf(page()), answer == MbYes ? ours : theirs);
+        if (way == "hard link")
+            QCOMPARE(SiteFixtures::bytesOf(folder + "/hard.htm"), SiteFixtures::bytesOf(page()));
+        QCOMPARE(QDir(folder).entryList({".crvsave-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(SafetyCopyFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // Leaving with an edit after another program changed the page: Yes to
     // saving the changes, then No to replacing the other change: nothing is
     // written and Quick View stays open with the edit. Leaving again without
