@@ -185,6 +185,62 @@ private slots:
                                                     QString::fromUtf8("A\u00a0B")}));
         QCOMPARE(AnchorNamesOfBytes("<a name=top><p id=\"caf\xE9\">"), (QSet<QString>{"TOP", QString::fromUtf8("CAF\u00c9")}));
     }
+
+    // The reader of the checks asks the pause once after each piece of a
+    // file: of three pieces, three times, the whole file read; a stop at its
+    // first asking ends the reading there, the bytes kept as they were.
+    void aStopIsHeardBetweenThePiecesOfAFile_data()
+    {
+        QTest::addColumn<bool>("siteFiles");   // SiteFiles::ReadInPieces, else ReadRegularFileInPieces
+        QTest::addColumn<qsizetype>("piece");
+        QTest::newRow("the reader, pieces of 4 KB") << false << qsizetype(4096);
+        QTest::newRow("the site's files") << true << kReadPieceBytes;
+    }
+    void aStopIsHeardBetweenThePiecesOfAFile()
+    {
+        QFETCH(bool, siteFiles);
+        QFETCH(qsizetype, piece);
+        const QByteArray line = "<p id=x>text</p>\r\n";
+        QByteArray content;
+        content.reserve(3 * piece);
+        while (content.size() < 3 * piece)
+            content += line;
+        content.truncate(3 * piece);
+        const QString folder = TestEnvironment::current().newFolder("pieces");
+        SiteFixtures::put(folder, "page.htm", content);
+        const QString path = folder + "/page.htm";
+
+        // Whether it stopped, and what it read.
+        auto read = [&](const ReadingPause& pause, QByteArray* bytes) {
+            if (siteFiles)
+                return DiskFiles().ReadInPieces(path, bytes, pause) == FileReading::Stopped;
+            bool stopped = false;
+            const ReadResult result = ReadRegularFileInPieces(path, bytes, piece, pause, &stopped);
+            return result.ok() && stopped;
+        };
+
+        int asked = 0;
+        QByteArray bytes = "kept";
+        QVERIFY(!read(
+            [&asked] {
+                ++asked;
+                return false;
+            },
+            &bytes));
+        QCOMPARE(bytes, content);
+        QCOMPARE(asked, 3);
+
+        asked = 0;
+        bytes = "kept";
+        QVERIFY(read(
+            [&asked] {
+                ++asked;
+                return true;
+            },
+            &bytes));
+        QCOMPARE(asked, 1);
+        QCOMPARE(bytes, QByteArray("kept"));
+    }
 };
 
 CORVANE_TEST_MAIN(TestSitePage)
