@@ -527,7 +527,7 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
         if (!target.exists)
             return AnchorState::Missing;
         const AnchorState state = targets.Named(target.path, link.fragment);
-        if (state == AnchorState::Unreadable && path)
+        if ((state == AnchorState::Unreadable || state == AnchorState::TooLarge) && path)
             *path = target.path;
         return state;
     }

@@ -199,7 +199,7 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 void WantFragmentsOf(const SitePage& page, const LinkBase& base, SiteFiles& files, AnchorTargets& targets);
 
 // Whether the anchor of a link with a fragment is there (AnchorState); path
-// names the target when it is Unreadable.
+// names the target when it is Unreadable or TooLarge.
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets,
                         QString* path = nullptr);
 

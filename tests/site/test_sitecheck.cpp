@@ -1085,6 +1085,39 @@ private slots:
         QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
     }
 
+    // A page over 1 GB that a page links with a fragment is not read: Check
+    // Site names it once, by its path, however it is linked and from where
+    // (no broken anchor); Check Links says so in its rows, with no message.
+    void aLinkedPageOverOneGigabyteIsNamedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("links");
+        QTest::newRow("a fragment") << QByteArray("<a href=\"over.html#s250\">s</a>");
+        QTest::newRow("two fragments") << QByteArray("<a href=\"over.html#s250\">s</a><a href=\"over.html#s251\">t</a>");
+        QTest::newRow("the page, then a fragment") << QByteArray("<a href=\"over.html\">all</a><a href=\"over.html#s250\">s</a>");
+        QTest::newRow("a fragment, on a further page too")
+            << QByteArray("<a href=\"more.htm\">more</a><a href=\"over.html#s250\">s</a>");
+    }
+    void aLinkedPageOverOneGigabyteIsNamedOnce()
+    {
+        QFETCH(QByteArray, links);
+        putSparse(site, "over.html", kLargestReadFile + 1);
+        put(site, "more.htm", "<title>More</title><a href=\"over.html#s9\">s</a>");
+        put(site, "index.htm", "<title>Home</title>" + links);
+        const Checked checked = check();
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + site + "/over.html"});
+        QCOMPARE(checked.rows, QStringList{});
+        QVERIFY(checked.result.ran);
+
+        ui().clear();
+        QStringList titles;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site).rows)
+            if (row.link.startsWith("over.html"))
+                titles << row.title;
+        QVERIFY(!titles.isEmpty());
+        QCOMPARE(titles, QStringList(titles.size(), TooLargeToOpenText()));
+        QCOMPARE(messagesShown(), QStringList{});
+    }
+
     void nothingToCheck()
     {
         put(site, "photo.JPG", "jpg");
