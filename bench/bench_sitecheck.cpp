@@ -30,7 +30,11 @@
 // What Cancel costs during one large page: Check Links and Check Site on a
 // page of 500 MB, cancelled at moments through its reading, converting and
 // tag reading, and Check Links of a page that links it; the longest time
-// from Cancel to the check's end, beside Qt's reading of the page.
+// from Cancel to the check's end, beside Qt's reading of the page. And Check
+// Links of a page that links a page of 600 MB with six million IDs by
+// fragments: the longest time between two turns of the event loop, the peak
+// memory, and, cancelled at moments, the longest time from Cancel to its end
+// (given the argument "ids", only that).
 
 #include "BenchSupport.h"
 
@@ -922,6 +926,158 @@ void cancelDuringALargePage(const QString& workFolder, QWidget* mainWindow, Benc
     QFile::remove(page);
 }
 
+// ---- Cancel while a linked page's anchors are gathered ----------------------
+
+// A page of about the given size that names an anchor in every paragraph, as
+// a long reference does: IDs "s0", "s1"... on lines of about 100 bytes.
+struct IdPage {
+    qint64 bytes = 0;
+    qint64 ids = 0;
+};
+
+IdPage writeIdPage(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    IdPage page;
+    QByteArray block = "<html><head><title>Reference</title></head><body>\r\n";
+    while (page.bytes + block.size() < bytes) {
+        const QByteArray id = "s" + QByteArray::number(page.ids++);
+        QByteArray line = "<p id=\"" + id + "\">Section " + QByteArray::number(page.ids) + " of a long reference, named by its anchor";
+        line += QByteArray(std::max<qsizetype>(1, 92 - line.size()), '.') + "</p>\r\n";
+        block += line;
+        if (block.size() >= 1024 * 1024) {
+            file.write(block);
+            page.bytes += block.size();
+            block.clear();
+        }
+    }
+    block += "</body></html>\r\n";
+    file.write(block);
+    page.bytes += block.size();
+    return page;
+}
+
+// Check Links in the single-page window, as the side bar's command opens it,
+// on a page that links a page of 600 MB with six million IDs by three
+// fragments (an early ID, its last, one it does not have): run to its end,
+// the longest time between two turns of the event loop (a key typed in
+// another window waits that long; target < 0.2 s) and the peak memory
+// above the start, beside the page's size; then cancelled at moments
+// through it, the longest time from Cancel to the check's end (target <
+// 0.5 s).
+void cancelWhileALinkedPagesAnchorsAreGathered(const QString& workFolder, QWidget* mainWindow, Bench::QuietUi& quiet)
+{
+    const QString folder = workFolder + QStringLiteral("/ids");
+    QDir().mkpath(folder);
+    const QString target = folder + QStringLiteral("/ids.htm");
+    const IdPage ids = writeIdPage(target, 600LL << 20);
+    const QByteArray last = "s" + QByteArray::number(ids.ids - 1);
+    const QString page = folder + QStringLiteral("/index.htm");
+    writeFile(page, "<title>Index</title><a href=\"ids.htm#s250\">early</a> <a href=\"ids.htm#" + last
+                        + "\">last</a> <a href=\"ids.htm#nosuch\">none</a>\r\n");
+
+    // The longest time between two turns of the event loop while a check runs.
+    struct Turns {
+        QElapsedTimer since;
+        double longest = 0;
+        void turn()
+        {
+            longest = std::max(longest, Bench::Milliseconds(since) / 1000.0);
+            since.restart();
+        }
+    };
+
+    // To its end: the rows, the turns and the memory.
+    quiet.messages.clear();
+    QStringList rows;
+    Turns turns;
+    QElapsedTimer timer;
+    malloc_trim(0);
+    Bench::ResetPeakMemory();
+    const qint64 before = Bench::CurrentMemory();
+    {
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [&turns] { turns.turn(); });
+        SiteManager single(mainWindow);
+        ticks.start();
+        turns.since.start();
+        timer.start();
+        single.SetUp(page);
+        turns.turn();
+        const QTreeWidget* list = single.findChild<QTreeWidget*>(QString(SiteManager::ResultList));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(0) + QStringLiteral(" | ") + list->topLevelItem(i)->text(1);
+    }
+    const double seconds = Bench::Milliseconds(timer) / 1000.0;
+    const qint64 peak = Bench::PeakMemory() - before;
+    const QStringList expected{QStringLiteral("ids.htm#s250 | OK"), QStringLiteral("ids.htm#%1 | OK").arg(QString::fromLatin1(last)),
+                               QStringLiteral("ids.htm#nosuch | Broken Anchor")};
+    Bench::Require(ids.ids >= 6000000 && rows == expected,
+                   QStringLiteral("Check Links of the page linking %1 IDs listed: %2").arg(ids.ids).arg(rows.join(QStringLiteral(", "))));
+    Bench::Require(quiet.messages.isEmpty(), QStringLiteral("Check Links of the page linking the IDs said: ") + quiet.messages.join(u'|'));
+
+    // Cancelled at moments through it (its reading, converting, tag reading
+    // and the naming of the anchors), as the user clicks Cancel: the time
+    // from the moment to the check's end. A precise timer: a coarse one may
+    // click some 5% early. A check that ended before the click is not
+    // counted.
+    auto cancelledAt = [&](int moment) -> std::optional<double> {
+        QElapsedTimer clock;
+        clock.start();
+        bool clicked = false;
+        bool stopped = false;
+        {
+            SiteManager single(mainWindow);
+            QTimer::singleShot(moment, Qt::PreciseTimer, &single, [&single, &clicked] {
+                clicked = true;
+                QTest::mouseClick(single.findChild<QPushButton*>(QString(SiteManager::CancelButton)), Qt::LeftButton);
+            });
+            single.SetUp(page);
+            stopped = single.StatusText() == QLatin1String("Check cancelled.");
+        }
+        const double ms = Bench::Milliseconds(clock);
+        if (!clicked)
+            return std::nullopt;
+        Bench::Require(stopped, QStringLiteral("a check cancelled after %1 ms did not end cancelled").arg(moment));
+        return (ms - moment) / 1000.0;
+    };
+    double longest = 0;
+    int cancelled = 0;
+    for (const double share : {0.2, 0.4, 0.55, 0.7, 0.85}) {
+        if (const std::optional<double> after = cancelledAt(int(seconds * 1000 * share))) {
+            longest = std::max(longest, *after);
+            ++cancelled;
+        }
+    }
+    Bench::Require(quiet.messages.isEmpty(), QStringLiteral("the cancelled checks said: ") + quiet.messages.join(u'|'));
+    Bench::Require(cancelled >= 3, QStringLiteral("of the checks of the page linking the IDs, %1 were still running when cancelled").arg(cancelled));
+    Bench::Require(longest <= 0.5, QStringLiteral("Check Links of the page linking %1 IDs took %2 s to end after Cancel")
+                                       .arg(ids.ids)
+                                       .arg(longest, 0, 'f', 3));
+    Bench::Require(turns.longest <= 0.2, QStringLiteral("Check Links of the page linking %1 IDs let the events wait %2 s")
+                                             .arg(ids.ids)
+                                             .arg(turns.longest, 0, 'f', 3));
+    // The page read holds its bytes and, while they are converted, its text
+    // (two bytes a character) as well: some three times its size, and no more.
+    Bench::Require(peak <= ids.bytes * 16 / 5, QStringLiteral("Check Links of the page linking %1 IDs took %2 of memory at its peak")
+                                                   .arg(ids.ids)
+                                                   .arg(Bench::Megabytes(peak)));
+    Bench::Print(QStringLiteral("  Check Links of a page linking a page of %1 with %2 IDs by fragments: %3 s to its end, the "
+                                "events waiting at most %4 s   (target < 0.2 s), peak memory %5 above the start (%6 times the "
+                                "page, target < 3.2); cancelled at %7 moments, it ends after at most %8 s   (target < 0.5 s)")
+                     .arg(Bench::Megabytes(ids.bytes))
+                     .arg(ids.ids)
+                     .arg(seconds, 0, 'f', 3)
+                     .arg(turns.longest, 0, 'f', 3)
+                     .arg(Bench::Megabytes(peak))
+                     .arg(double(peak) / double(ids.bytes), 0, 'f', 2)
+                     .arg(cancelled)
+                     .arg(longest, 0, 'f', 3));
+    QFile::remove(target);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -934,6 +1090,12 @@ int main(int argc, char* argv[])
     DriveListBox::SetVolumeSource([] { return QList<Volume>{{QStringLiteral("/"), QString(), true}}; });
 
     QTemporaryDir work;
+    // Given "ids", only the check of a page linking a page of millions of IDs.
+    if (app.arguments().contains(QStringLiteral("ids"))) {
+        cancelWhileALinkedPagesAnchorsAreGathered(work.path(), main.get(), quiet);
+        Ui::SetBackend(nullptr);
+        return Bench::ExitCode();
+    }
     const QString folder = work.path() + QStringLiteral("/site");
     QDir().mkpath(folder);
     const Site site = generate(folder);
@@ -1092,6 +1254,7 @@ int main(int argc, char* argv[])
     checkSiteOnDocumentation(work.path());
     misnestedPages(work.path() + QStringLiteral("/lines"));
     cancelDuringALargePage(work.path(), main.get(), quiet);
+    cancelWhileALinkedPagesAnchorsAreGathered(work.path(), main.get(), quiet);
     Ui::SetBackend(nullptr);
     return Bench::ExitCode();
 }

@@ -14,6 +14,12 @@ constexpr qsizetype kNameLengthBytes = sizeof(quint32);
 // names only when those agree.
 constexpr int kOffsetBits = 40;
 constexpr quint64 kOffsetMask = (quint64(1) << kOffsetBits) - 1;
+// How much of a set that grows is done between two askings of its pause:
+// some milliseconds' work each, the slots of its new table made, its names
+// moved into the table, or its block of names copied into a larger one.
+constexpr size_t kSlotsMadeBetweenPauses = size_t(1) << 20;
+constexpr qsizetype kNamesMovedBetweenPauses = 16384;
+constexpr qsizetype kNameBytesCopiedBetweenPauses = 4 * 1024 * 1024;
 
 quint64 hashTag(size_t hash)
 {
@@ -67,12 +73,30 @@ size_t AnchorNameSet::slotOf(QByteArrayView encoded, size_t hash) const
     }
 }
 
-void AnchorNameSet::grow()
+bool AnchorNameSet::stop()
 {
-    slots_.assign(std::max<size_t>(16, slots_.size() * 2), 0);
+    *this = AnchorNameSet(hash_);
+    return false;
+}
+
+bool AnchorNameSet::grow(const std::function<bool()>& pause)
+{
+    // The new table's empty slots, made a piece at a time.
+    const size_t count = std::max<size_t>(16, slots_.size() * 2);
+    std::vector<quint64> larger;
+    larger.reserve(count);
+    while (larger.size() < count) {
+        if (!larger.empty() && pause && pause())
+            return stop();
+        larger.resize(std::min(count, larger.size() + kSlotsMadeBetweenPauses));
+    }
+    slots_ = std::move(larger);
     const size_t mask = slots_.size() - 1;
     // The names in the order they came, each once.
+    qsizetype moved = 0;
     for (qsizetype at = 0; at < names_.size();) {
+        if (pause && ++moved % kNamesMovedBetweenPauses == 0 && pause())
+            return stop();
         const QByteArrayView encoded = encodedNameAt(names_, at);
         const size_t hash = hash_(encoded);
         size_t slot = hash & mask;
@@ -81,17 +105,40 @@ void AnchorNameSet::grow()
         slots_[slot] = hashTag(hash) | quint64(at + 1);
         at += kNameLengthBytes + encoded.size();
     }
+    return true;
+}
+
+bool AnchorNameSet::makeRoom(qsizetype bytes, const std::function<bool()>& pause)
+{
+    if (!pause || names_.size() + bytes <= names_.capacity())
+        return true;
+    QByteArray larger;
+    larger.reserve(std::max(names_.capacity() * 2, names_.size() + bytes));
+    for (qsizetype at = 0; at < names_.size(); at += kNameBytesCopiedBetweenPauses) {
+        if (at > 0 && pause())
+            return stop();
+        larger.append(names_.constData() + at, std::min(kNameBytesCopiedBetweenPauses, names_.size() - at));
+    }
+    names_ = std::move(larger);
+    return true;
 }
 
 void AnchorNameSet::Insert(QStringView name)
 {
-    if ((size_ + 1) * 4 > qsizetype(slots_.size()) * 3)
-        grow();
+    Insert(name, {});
+}
+
+bool AnchorNameSet::Insert(QStringView name, const std::function<bool()>& pause)
+{
+    if ((size_ + 1) * 4 > qsizetype(slots_.size()) * 3 && !grow(pause))
+        return false;
     encode(name, &encoded_);
     const size_t hash = hash_(QByteArrayView(encoded_));
     const size_t slot = slotOf(encoded_, hash);
     if (slots_[slot] != 0)
-        return;
+        return true;
+    if (!makeRoom(kNameLengthBytes + encoded_.size(), pause))
+        return false;
     // The block stays far below the offsets' 1 TB: a check holds the names
     // of a large file only as far as they are asked for.
     Q_ASSERT(quint64(names_.size()) < kOffsetMask);
@@ -100,6 +147,7 @@ void AnchorNameSet::Insert(QStringView name)
     names_.append(reinterpret_cast<const char*>(&length), kNameLengthBytes);
     names_.append(encoded_);
     ++size_;
+    return true;
 }
 
 void AnchorNameSet::Insert(const QSet<QString>& names)

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class AnchorNameSet {
@@ -20,6 +21,11 @@ public:
     explicit AnchorNameSet(Hash hash = nullptr);
 
     void Insert(QStringView name);
+    // As Insert, for a set that may come to hold millions of names: its
+    // table and its block of names then take a while to grow, and pause is
+    // asked as they do, every few milliseconds. A stop empties the set:
+    // false.
+    bool Insert(QStringView name, const std::function<bool()>& pause);
     void Insert(const QSet<QString>& names);
     bool Contains(QStringView name) const;
     qsizetype Size() const { return size_; }
@@ -32,7 +38,15 @@ private:
     static void encode(QStringView name, QByteArray* encoded);
     // The slot that holds the encoded name, or the empty one where it goes.
     size_t slotOf(QByteArrayView encoded, size_t hash) const;
-    void grow();
+    // A table twice the size, the names moved into it; false, the set
+    // emptied, when the pause said stop meanwhile.
+    bool grow(const std::function<bool()>& pause);
+    // Room in the block for bytes more: with a pause, a larger block is made
+    // and the names copied into it a piece at a time (else the block grows
+    // as it will). False, the set emptied, when the pause said stop.
+    bool makeRoom(qsizetype bytes, const std::function<bool()>& pause);
+    // Empties the set: false.
+    bool stop();
 
     Hash hash_;
     QByteArray names_;             // each name: the length of its encoding (4 bytes), then the encoding

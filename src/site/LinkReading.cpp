@@ -218,17 +218,17 @@ FileAnchors* AnchorTargets::anchorsOf(const QString& path, const QStringList& ke
                 anchors.readable = false;
                 anchors.tooLarge = kinds_.Files().Length(path) > kLargestReadFile;
                 break;
-            case FileReading::Read: {
-                const QSet<QString> names = AnchorNamesOfBytes(bytes, AnchorAttributes::NameAndId, pause);
+            case FileReading::Read:
+                anchors.names = AnchorNameSetOfBytes(std::move(bytes), AnchorAttributes::NameAndId, pause);
                 if (stopped_)
                     return nullptr;
-                anchors.names.Insert(names);
                 break;
-            }
             }
         }
         wanted_.remove(path);
-        it = anchors_.insert(path, std::move(anchors));
+        // Moved in, not copied: the names of a large page take a hundred
+        // megabytes and more.
+        it = anchors_.emplace(path, std::move(anchors));
         return &*it;
     }
     FileAnchors& anchors = *it;
@@ -238,6 +238,17 @@ FileAnchors* AnchorTargets::anchorsOf(const QString& path, const QStringList& ke
             return nullptr;
     }
     return &anchors;
+}
+
+AnchorState AnchorTargets::NamedInPage(const SitePage& page, const QString& fragment)
+{
+    if (fragment.isEmpty())
+        return AnchorState::Found;
+    bool stopped = false;
+    const QSet<QString>& names = page.AnchorNames([this, &stopped] { return stopped = paused(); });
+    if (stopped)
+        return AnchorState::Stopped;
+    return AnchorNamed(names, fragment) ? AnchorState::Found : AnchorState::Missing;
 }
 
 AnchorState AnchorTargets::Named(const QString& path, const QString& fragment)
@@ -527,13 +538,11 @@ AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& f
         if (!target.exists)
             return AnchorState::Missing;
         const AnchorState state = targets.Named(target.path, link.fragment);
-        if (state == AnchorState::Unreadable && path)
+        if ((state == AnchorState::Unreadable || state == AnchorState::TooLarge) && path)
             *path = target.path;
         return state;
     }
-    if (link.fragment.isEmpty())
-        return AnchorState::Found;
-    return AnchorNamed(page.AnchorNames(), link.fragment) ? AnchorState::Found : AnchorState::Missing;
+    return targets.NamedInPage(page, link.fragment);
 }
 
 QString SiteFolderOf(const QString& pagePath, const QString& managerFolder, const QStringList& projectFolders)

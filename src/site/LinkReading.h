@@ -115,7 +115,7 @@ inline constexpr qsizetype kWholeSvgAnchorBytes = 16 * 1024 * 1024;
 class AnchorTargets {
 public:
     // pause is asked while a file is read (an SVG file as it goes, a page's
-    // tags).
+    // tags) and while a page's anchors are named.
     explicit AnchorTargets(LinkedFileKinds& kinds, ReadingPause pause = {});
     // Notes a fragment that is going to be asked of a file, so that one
     // reading of the file answers every fragment noted before it.
@@ -134,6 +134,10 @@ public:
     // film's "#t=10"), and the file is not read. An empty fragment names the
     // top of any file that can be read.
     AnchorState Named(const QString& path, const QString& fragment);
+    // Whether the page itself (a link's without a path) names the fragment:
+    // its anchors, named with the pause asked as they go; Stopped when it
+    // said stop meanwhile.
+    AnchorState NamedInPage(const SitePage& page, const QString& fragment);
 
 private:
     // The file's anchors, able to answer the keys (AnchorKey) given, or
@@ -199,7 +203,7 @@ std::optional<QString> CgiScriptOf(const ReadLink& link, SiteFiles& files);
 void WantFragmentsOf(const SitePage& page, const LinkBase& base, SiteFiles& files, AnchorTargets& targets);
 
 // Whether the anchor of a link with a fragment is there (AnchorState); path
-// names the target when it is Unreadable.
+// names the target when it is Unreadable or TooLarge.
 AnchorState CheckAnchor(const ReadLink& link, const SitePage& page, SiteFiles& files, AnchorTargets& targets,
                         QString* path = nullptr);
 

@@ -1,6 +1,7 @@
 #include "site/SitePage.h"
 
 #include "core/HtmlTokenizer.h"
+#include "core/LargeBlocks.h"
 #include "core/TextCodec.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ using namespace Qt::StringLiterals;
 struct Reading {
     QList<PageValue> values[5];
     std::optional<PageValue> base;
-    QList<std::pair<qsizetype, qsizetype>> anchors;
+    // A page may hold millions: a list of the program's own blocks, which
+    // grows in large pages.
+    std::vector<std::pair<qsizetype, qsizetype>> anchors;
 };
 
 // The address of a tag: its HREF, or else the XLINK:HREF that SVG writes.
@@ -110,6 +113,9 @@ std::optional<ScannedText> ScannedTextOf(const QByteArray& file, const ReadingPa
     if (stopped)
         return std::nullopt;
     scanned.text.reserve(bytes.size());
+    // A page of hundreds of megabytes is made and let go in large pages.
+    if (size_t(bytes.size()) * sizeof(QChar) >= kLargeBlock)
+        AdviseLargeBlock(scanned.text.data(), size_t(scanned.text.capacity()) * sizeof(QChar));
     for (qsizetype at = 0; at < bytes.size(); at += kReadPieceBytes) {
         if (at > 0 && pause && pause())
             return std::nullopt;
@@ -118,13 +124,48 @@ std::optional<ScannedText> ScannedTextOf(const QByteArray& file, const ReadingPa
     return scanned;
 }
 
-QSet<QString> AnchorNamesOf(QStringView text, bool utf8, const QList<std::pair<qsizetype, qsizetype>>& where)
+// How many anchors are named between two askings of the pause: a page of
+// millions of them takes seconds to name.
+constexpr int kAnchorsBetweenPauses = 1024;
+
+// Hands the name (AnchorKey) of each NAME and ID value written at the places
+// given to keep, in text order, asking the pause as it goes: false when it
+// said stop, or keep did (the values after it not named).
+template <class Keep>
+bool NameAnchors(QStringView text, bool utf8, const std::vector<std::pair<qsizetype, qsizetype>>& where,
+                 const ReadingPause& pause, Keep&& keep)
 {
-    QSet<QString> names;
-    for (const auto& [start, end] : where)
-        names.insert(AnchorKey(HtmlTextOf(DecodePageValue(text.sliced(start, end - start).toString(), utf8),
-                                          HtmlReferencePlace::Attribute)));
-    return names;
+    int sincePause = 0;
+    for (const auto& [start, end] : where) {
+        if (++sincePause == kAnchorsBetweenPauses) {
+            sincePause = 0;
+            if (pause && pause())
+                return false;
+        }
+        if (!keep(AnchorKey(HtmlTextOf(DecodePageValue(text.sliced(start, end - start).toString(), utf8),
+                                       HtmlReferencePlace::Attribute))))
+            return false;
+    }
+    return true;
+}
+
+// A file's bytes read for their anchors: the text, and where the NAME and ID
+// values (or the ID values alone) are written in it.
+struct AnchorPlaces {
+    ScannedText scanned;
+    std::vector<std::pair<qsizetype, qsizetype>> where;
+};
+// The bytes are let go once they are converted, so that they are not held
+// beside the anchors. Nothing when the pause said stop before the tags.
+std::optional<AnchorPlaces> AnchorPlacesOf(QByteArray file, AnchorAttributes which, const ReadingPause& pause)
+{
+    std::optional<ScannedText> scanned = ScannedTextOf(file, pause);
+    file = QByteArray();
+    if (!scanned)
+        return std::nullopt;
+    Reading reading;
+    ReadPage(scanned->text, scanned->utf8, reading, true, which, pause);
+    return AnchorPlaces{std::move(*scanned), std::move(reading.anchors)};
 }
 
 } // namespace
@@ -172,12 +213,26 @@ QString DecodePageValue(const QString& raw, bool utf8)
 
 QSet<QString> AnchorNamesOfBytes(const QByteArray& file, AnchorAttributes which, const ReadingPause& pause)
 {
-    const std::optional<ScannedText> scanned = ScannedTextOf(file, pause);
-    if (!scanned)
-        return {};
-    Reading reading;
-    ReadPage(scanned->text, scanned->utf8, reading, true, which, pause);
-    return AnchorNamesOf(scanned->text, scanned->utf8, reading.anchors);
+    QSet<QString> names;
+    if (const std::optional<AnchorPlaces> places = AnchorPlacesOf(file, which, pause)) {
+        // Room for them all at once: a set of millions grown as they come
+        // would hold the program while it grows.
+        names.reserve(qsizetype(places->where.size()));
+        NameAnchors(places->scanned.text, places->scanned.utf8, places->where, pause, [&names](QString&& name) {
+            names.insert(std::move(name));
+            return true;
+        });
+    }
+    return names;
+}
+
+AnchorNameSet AnchorNameSetOfBytes(QByteArray file, AnchorAttributes which, const ReadingPause& pause)
+{
+    AnchorNameSet names;
+    if (const std::optional<AnchorPlaces> places = AnchorPlacesOf(std::move(file), which, pause))
+        NameAnchors(places->scanned.text, places->scanned.utf8, places->where, pause,
+                    [&names, &pause](const QString& name) { return names.Insert(name, pause); });
+    return names;
 }
 
 void SitePage::SetBytes(const QByteArray& file, const ReadingPause& pause)
@@ -199,7 +254,8 @@ void SitePage::readTags(const ReadingPause& pause)
         values_[kind] = std::move(reading.values[kind]);
     base_ = std::move(reading.base);
     anchorValues_ = std::move(reading.anchors);
-    anchors_.reset();
+    anchors_.clear();
+    anchorsWhole_ = false;
 }
 
 bool SitePage::Open(const QString& path, SiteFiles& files, const ReadingPause& pause)
@@ -232,9 +288,15 @@ void SitePage::Clear()
     SetBytes(QByteArray());
 }
 
-const QSet<QString>& SitePage::AnchorNames() const
+const QSet<QString>& SitePage::AnchorNames(const ReadingPause& pause) const
 {
-    if (!anchors_)
-        anchors_ = AnchorNamesOf(text_, utf8_, anchorValues_);
-    return *anchors_;
+    if (!anchorsWhole_) {
+        anchors_.clear();
+        anchors_.reserve(qsizetype(anchorValues_.size()));
+        anchorsWhole_ = NameAnchors(text_, utf8_, anchorValues_, pause, [this](QString&& name) {
+            anchors_.insert(std::move(name));
+            return true;
+        });
+    }
+    return anchors_;
 }

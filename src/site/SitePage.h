@@ -24,12 +24,14 @@
 // hold markup, and one written self-closed ("<title/>") holds nothing.
 // Nothing here needs a widget.
 
+#include "site/AnchorNameSet.h"
 #include "site/SiteFiles.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // One value of a page.
 struct PageValue {
@@ -52,10 +54,18 @@ QString AnchorKey(const QString& name);
 // in an SVG picture.
 enum class AnchorAttributes { NameAndId, IdOnly };
 // The anchors of a file's bytes (a UTF-16 page's as UTF-8, ScannableBytes),
-// each read by AnchorKey. pause is asked as the tags are read (a stop ends
-// the reading there).
+// each read by AnchorKey. pause is asked as the bytes are converted, as the
+// tags are read and as the anchors are named, a thousand or so at a time: a
+// stop ends the reading there, the anchors named before it kept.
 QSet<QString> AnchorNamesOfBytes(const QByteArray& bytes, AnchorAttributes which = AnchorAttributes::NameAndId,
                                  const ReadingPause& pause = {});
+// The same anchors in a compact set, as a linked page's are held: a page of
+// millions of them costs some 30 bytes a name, not a set of strings. The
+// bytes are let go once they are converted. pause is asked as by
+// AnchorNamesOfBytes, and as the set grows: a stop leaves it in part, or
+// empty.
+AnchorNameSet AnchorNameSetOfBytes(QByteArray bytes, AnchorAttributes which = AnchorAttributes::NameAndId,
+                                   const ReadingPause& pause = {});
 
 // A value cut out of a page's bytes (one character per byte) as the user
 // reads it: UTF-8 when the page is valid UTF-8 (a byte order mark dropped),
@@ -91,8 +101,10 @@ public:
     const QList<PageValue>& Values(PageValueKind kind) const { return values_[static_cast<int>(kind)]; }
     // The HREF of the first BASE element that has one.
     const std::optional<PageValue>& Base() const { return base_; }
-    // The anchors (AnchorKey of every NAME and ID value), read once.
-    const QSet<QString>& AnchorNames() const;
+    // The anchors (AnchorKey of every NAME and ID value), named once. pause
+    // is asked as they are named, as AnchorNamesOfBytes asks it: a stop
+    // leaves those named before it, and the next call names them anew.
+    const QSet<QString>& AnchorNames(const ReadingPause& pause = {}) const;
 
 private:
     // Reads the tags of the text held.
@@ -102,6 +114,7 @@ private:
     bool utf8_ = true;
     QList<PageValue> values_[5];
     std::optional<PageValue> base_;
-    QList<std::pair<qsizetype, qsizetype>> anchorValues_;   // where the NAME and ID values are written
-    mutable std::optional<QSet<QString>> anchors_;
+    std::vector<std::pair<qsizetype, qsizetype>> anchorValues_;   // where the NAME and ID values are written
+    mutable QSet<QString> anchors_;
+    mutable bool anchorsWhole_ = false;   // anchors_ holds every anchor
 };

@@ -102,6 +102,58 @@ private slots:
             QVERIFY(!names.Contains(QStringLiteral("\u0394%1").arg(i)));
         }
     }
+
+    // A set grown with a pause asks it again and again as it grows, every
+    // few milliseconds' work: a million names, its new tables made and
+    // filled; a name of 20 million characters and another, its block of
+    // names copied into a larger one. It holds the same names as one grown
+    // without; a stop at the first of those askings, midway or at the last
+    // empties it, and it can be filled again.
+    void aGrowingSetAsksItsPause_data()
+    {
+        QTest::addColumn<QStringList>("inserted");
+        QTest::addColumn<int>("leastAsked");
+        QStringList many;
+        for (int i = 0; i < 1000000; ++i)
+            many << (i % 3 == 0 ? QStringLiteral("P%1") : QStringLiteral("\u0394%1")).arg(i);
+        QTest::newRow("a million names") << many << 50;
+        QTest::newRow("a long name, then another") << QStringList{QString(20 * 1024 * 1024, u'x'), "B"} << 4;
+    }
+    void aGrowingSetAsksItsPause()
+    {
+        QFETCH(QStringList, inserted);
+        QFETCH(int, leastAsked);
+        int asked = 0;
+        AnchorNameSet paused;
+        for (const QString& name : inserted)
+            QVERIFY(paused.Insert(name, [&asked] {
+                ++asked;
+                return false;
+            }));
+        QCOMPARE(paused.Size(), inserted.size());
+        for (const QString& name : inserted)
+            QVERIFY2(paused.Contains(name), qPrintable(name.left(20)));
+        QVERIFY(!paused.Contains(u"P1"));
+        QVERIFY2(asked >= leastAsked, qPrintable(QString::number(asked)));
+
+        for (const int stopAt : {1, asked / 2, asked}) {
+            int asking = 0;
+            AnchorNameSet stopped;
+            qsizetype refused = -1;
+            for (qsizetype i = 0; i < inserted.size() && refused < 0; ++i) {
+                if (!stopped.Insert(inserted[i], [&asking, stopAt] { return ++asking >= stopAt; }))
+                    refused = i;
+            }
+            QVERIFY2(refused > 0, qPrintable(QString::number(stopAt)));
+            QCOMPARE(asking, stopAt);
+            QCOMPARE(stopped.Size(), 0);
+            QVERIFY(!stopped.Contains(inserted.front()));
+            QVERIFY(!stopped.Contains(inserted[refused - 1]));
+            stopped.Insert(u"AFTER");
+            QCOMPARE(stopped.Size(), 1);
+            QVERIFY(stopped.Contains(u"AFTER"));
+        }
+    }
 };
 
 CORVANE_TEST_MAIN(TestAnchorNameSet)

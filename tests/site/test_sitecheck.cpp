@@ -18,6 +18,7 @@
 #include "site/PageAnalysis.h"
 #include "site/SiteCheck.h"
 #include "site/SiteManager.h"
+#include "site/SitePage.h"
 #include "site/SiteState.h"
 #include "core/MenuItemNames.h"
 
@@ -1083,6 +1084,131 @@ private slots:
         ui().clear();
         AnalysePage(site + "/index.htm", site, {}, files);
         QCOMPARE(messagesShown(), QStringList{"Can't open file: " + files.path});
+    }
+
+    // A page over 1 GB that a page links with a fragment is not read: Check
+    // Site names it once, by its path, however it is linked and from where
+    // (no broken anchor); Check Links says so in its rows, with no message.
+    void aLinkedPageOverOneGigabyteIsNamedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("links");
+        QTest::newRow("a fragment") << QByteArray("<a href=\"over.html#s250\">s</a>");
+        QTest::newRow("two fragments") << QByteArray("<a href=\"over.html#s250\">s</a><a href=\"over.html#s251\">t</a>");
+        QTest::newRow("the page, then a fragment") << QByteArray("<a href=\"over.html\">all</a><a href=\"over.html#s250\">s</a>");
+        QTest::newRow("a fragment, on a further page too")
+            << QByteArray("<a href=\"more.htm\">more</a><a href=\"over.html#s250\">s</a>");
+    }
+    void aLinkedPageOverOneGigabyteIsNamedOnce()
+    {
+        QFETCH(QByteArray, links);
+        putSparse(site, "over.html", kLargestReadFile + 1);
+        put(site, "more.htm", "<title>More</title><a href=\"over.html#s9\">s</a>");
+        put(site, "index.htm", "<title>Home</title>" + links);
+        const Checked checked = check();
+        QCOMPARE(messagesShown(), QStringList{"Can't open file: " + site + "/over.html"});
+        QCOMPARE(checked.rows, QStringList{});
+        QVERIFY(checked.result.ran);
+
+        ui().clear();
+        QStringList titles;
+        for (const ResultRow& row : AnalysePage(site + "/index.htm", site).rows)
+            if (row.link.startsWith("over.html"))
+                titles << row.title;
+        QVERIFY(!titles.isEmpty());
+        QCOMPARE(titles, QStringList(titles.size(), TooLargeToOpenText()));
+        QCOMPARE(messagesShown(), QStringList{});
+    }
+
+    // The anchors of a large page, linked with a fragment or the page's own,
+    // are named with the check's pause asked as they go: each check asks it
+    // again and again while it names them, and a stop heard midway ends the
+    // check there, the fragment given no row.
+    void aStopIsHeardWhileAPagesAnchorsAreNamed_data()
+    {
+        QTest::addColumn<bool>("wholeSite");
+        QTest::addColumn<bool>("ownAnchors");
+        QTest::addColumn<QString>("row");   // the fragment's, when the anchors are named whole
+        QTest::newRow("Check Site, a linked page") << true << false << "long.htm#nosuch | Broken Anchor";
+        QTest::newRow("Check Site, the page's own") << true << true << "#nosuch | Broken Anchor";
+        QTest::newRow("Check Links, a linked page") << false << false << "long.htm#nosuch | Broken Anchor";
+        QTest::newRow("Check Links, the page's own") << false << true << "#nosuch | Broken Anchor";
+    }
+    void aStopIsHeardWhileAPagesAnchorsAreNamed()
+    {
+        QFETCH(bool, wholeSite);
+        QFETCH(bool, ownAnchors);
+        QFETCH(QString, row);
+        QByteArray anchors;
+        for (int i = 0; i < 100000; ++i)
+            anchors += "<a id=n" + QByteArray::number(i) + ">";
+        const QByteArray link = ownAnchors ? "<a href=\"#nosuch\">x</a>" : "<a href=\"long.htm#nosuch\">x</a>";
+        const QByteArray naming = ownAnchors ? link + anchors : anchors;
+        put(site, "index.htm", ownAnchors ? naming : link);
+        put(site, "long.htm", anchors);
+        // How often reading the page that names the anchors (its bytes and
+        // its tags) asks the pause.
+        int reading = 0;
+        SitePage().SetBytes(naming, [&reading] {
+            ++reading;
+            return false;
+        });
+        // The disk, noting how often the check had asked its stop when it
+        // read that page.
+        class Files : public SiteFiles {
+        public:
+            QString path;
+            const int* asks = nullptr;
+            int asksAtRead = -1;
+            FileReading ReadInPieces(const QString& p, QByteArray* bytes, const ReadingPause& pause) override
+            {
+                if (p == path && asksAtRead < 0)
+                    asksAtRead = *asks;
+                return SiteFiles::ReadInPieces(p, bytes, pause);
+            }
+        } files;
+        files.path = site + (ownAnchors ? "/index.htm" : "/long.htm");
+
+        struct Run {
+            bool stopped = false;
+            QStringList rows;
+            int asksAtRow = -1;   // when the fragment's row came
+        };
+        // The check, stopped at the given asking (never at 0).
+        auto run = [&](int stopAt) {
+            Run done;
+            int asks = 0;
+            files.asks = &asks;
+            files.asksAtRead = -1;
+            auto stop = [&asks, stopAt] { return ++asks >= stopAt && stopAt > 0; };
+            auto note = [&done, &asks](const ResultRow& r) {
+                done.rows << r.link + " | " + r.status;
+                done.asksAtRow = asks;
+            };
+            if (wholeSite) {
+                SiteCheckHooks hooks;
+                hooks.row = note;
+                hooks.stop = stop;
+                done.stopped = CheckSite(site, "index.htm", hooks, files).stopped;
+            } else {
+                AnalysisHooks hooks;
+                hooks.row = note;
+                hooks.stop = stop;
+                done.stopped = AnalysePage(site + "/index.htm", site, hooks, files).stopped;
+            }
+            return done;
+        };
+
+        const Run whole = run(0);
+        QVERIFY(!whole.stopped);
+        QCOMPARE(whole.rows, QStringList{row});
+        QVERIFY(files.asksAtRead >= 0);
+        const int namingFrom = files.asksAtRead + reading;
+        QVERIFY2(whole.asksAtRow - namingFrom >= 48,
+                 qPrintable(QStringLiteral("%1 after %2").arg(whole.asksAtRow - namingFrom).arg(namingFrom)));
+
+        const Run stopped = run(namingFrom + 24);
+        QVERIFY(stopped.stopped);
+        QCOMPARE(stopped.rows, QStringList{});
     }
 
     void nothingToCheck()

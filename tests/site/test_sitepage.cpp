@@ -185,6 +185,132 @@ private slots:
                                                     QString::fromUtf8("A\u00a0B")}));
         QCOMPARE(AnchorNamesOfBytes("<a name=top><p id=\"caf\xE9\">"), (QSet<QString>{"TOP", QString::fromUtf8("CAF\u00c9")}));
     }
+
+    // The anchors of a large page are named with the pause asked as they
+    // go, once its tags are read, each way they are gathered: a set of
+    // strings, the compact set of a linked page, and the page's own. It is
+    // asked again and again, and a stop at its first asking there ends the
+    // naming unfinished, the pause asked no more (the page's own are named
+    // whole when asked again).
+    void anchorsAreNamedWithThePause_data()
+    {
+        QTest::addColumn<int>("way");   // 0: AnchorNamesOfBytes, 1: AnchorNameSetOfBytes, 2: SitePage::AnchorNames
+        QTest::newRow("a set of strings") << 0;
+        QTest::newRow("a compact set") << 1;
+        QTest::newRow("the page's own") << 2;
+    }
+    void anchorsAreNamedWithThePause()
+    {
+        QFETCH(int, way);
+        constexpr int kAnchors = 100000;
+        QByteArray bytes;
+        QSet<QString> expected;
+        for (int i = 0; i < kAnchors; ++i) {
+            bytes += "<a id=n" + QByteArray::number(i) + ">";
+            expected.insert("N" + QString::number(i));
+        }
+        // How often reading the bytes and the tags asks the pause, before
+        // the anchors are named (the page's own: already read).
+        int reading = 0;
+        if (way != 2)
+            SitePage().SetBytes(bytes, [&reading] {
+                ++reading;
+                return false;
+            });
+        QVERIFY(reading > 0 || way == 2);
+        SitePage page;
+        // The names gathered; the compact set's told by those expected
+        // that it holds, and no other.
+        auto gather = [&](const ReadingPause& pause) {
+            switch (way) {
+            case 0:
+                return AnchorNamesOfBytes(bytes, AnchorAttributes::NameAndId, pause);
+            case 1: {
+                const AnchorNameSet compact = AnchorNameSetOfBytes(bytes, AnchorAttributes::NameAndId, pause);
+                QSet<QString> held;
+                for (const QString& name : expected)
+                    if (compact.Contains(name))
+                        held.insert(name);
+                return compact.Size() == held.size() ? held : QSet<QString>{"(a name not expected)"};
+            }
+            default:
+                page.SetBytes(bytes);
+                return page.AnchorNames(pause);
+            }
+        };
+
+        int asked = 0;
+        QCOMPARE(gather([&asked] {
+                     ++asked;
+                     return false;
+                 }),
+                 expected);
+        QVERIFY2(asked - reading >= kAnchors / 2048, qPrintable(QStringLiteral("%1 of %2").arg(asked - reading).arg(asked)));
+
+        asked = 0;
+        const QSet<QString> cut = gather([&asked, reading] { return ++asked > reading; });
+        QCOMPARE(asked, reading + 1);
+        QVERIFY2(cut.size() < expected.size(), qPrintable(QString::number(cut.size())));
+        QVERIFY(cut.size() == 0 || cut.contains("N0"));
+        if (way == 2)
+            QCOMPARE(page.AnchorNames(), expected);
+    }
+
+    // The reader of the checks asks the pause once after each piece of a
+    // file: of three pieces, three times, the whole file read; a stop at its
+    // first asking ends the reading there, the bytes kept as they were.
+    void aStopIsHeardBetweenThePiecesOfAFile_data()
+    {
+        QTest::addColumn<bool>("siteFiles");   // SiteFiles::ReadInPieces, else ReadRegularFileInPieces
+        QTest::addColumn<qsizetype>("piece");
+        QTest::newRow("the reader, pieces of 4 KB") << false << qsizetype(4096);
+        QTest::newRow("the site's files") << true << kReadPieceBytes;
+    }
+    void aStopIsHeardBetweenThePiecesOfAFile()
+    {
+        QFETCH(bool, siteFiles);
+        QFETCH(qsizetype, piece);
+        const QByteArray line = "<p id=x>text</p>\r\n";
+        QByteArray content;
+        content.reserve(3 * piece);
+        while (content.size() < 3 * piece)
+            content += line;
+        content.truncate(3 * piece);
+        const QString folder = TestEnvironment::current().newFolder("pieces");
+        SiteFixtures::put(folder, "page.htm", content);
+        const QString path = folder + "/page.htm";
+
+        // Whether it stopped, and what it read.
+        auto read = [&](const ReadingPause& pause, QByteArray* bytes) {
+            if (siteFiles)
+                return DiskFiles().ReadInPieces(path, bytes, pause) == FileReading::Stopped;
+            bool stopped = false;
+            const ReadResult result = ReadRegularFileInPieces(path, bytes, piece, pause, &stopped);
+            return result.ok() && stopped;
+        };
+
+        int asked = 0;
+        QByteArray bytes = "kept";
+        QVERIFY(!read(
+            [&asked] {
+                ++asked;
+                return false;
+            },
+            &bytes));
+        QCOMPARE(bytes, content);
+        QCOMPARE(asked, 3);
+
+        asked = 0;
+        bytes = "kept";
+        QVERIFY(read(
+            [&asked] {
+                ++asked;
+                return true;
+            },
+            &bytes));
+        QCOMPARE(asked, 1);
+        QCOMPARE(bytes, QByteArray("kept"));
+    }
 };
 
 CORVANE_TEST_MAIN(TestSitePage)
