@@ -194,6 +194,135 @@ QString documentLikePage(QRandomGenerator& random, int pieces)
     }
     return page;
 }
+// A page of SVG diagrams whose labels (a foreignObject, a desc, a title,
+// now and then MathML's text) hold HTML of every kind whose reading depends
+// on more than the elements opened within: headings, a select's options,
+// list items, paragraphs, formatting elements, a table's and a form's tags,
+// besides plain ones. Each label opens plain elements (a paragraph most
+// often), then tags of one kind, then closes the plain ones as their writer
+// sees them: the kind's end tags mostly left out, some end tags misplaced
+// or closing nothing. The label's end tag and the SVG after it then tell
+// where the kind's tags left the elements. Before each diagram, the page
+// around it: in its body, in a paragraph, after a select, in a table's cell
+// or caption, after misnesting, with formatting elements open or waiting to
+// be opened again.
+QString htmlInSvgPage(QRandomGenerator& random, int diagrams)
+{
+    static const char* const kAround[] = {
+        "<!DOCTYPE html><body>", "<p>", "</p>", "<p>x", "<div>", "</div>", "<span>", "</span>", "text", "<br>", "<hr>",
+        "<b>", "</b>", "<i>", "</i>", "<a href=x>", "</a>", "<font color=red>", "</font>", "<nobr>", "<em>", "</em>",
+        "<p><b>x</p>y", "<b><div>x</b>y", "<b><p>q</b>", "<a href=y><div>w</a>", "<b>a<i>b</b>c</i>", "<b><p>x</b></p>",
+        "<p>x</p><b><section>y</b></section>", "<select><option>o</select>", "<select><option>o", "<select>",
+        "<select>", "</select>", "<table><tr><td>", "<table><tr><td>c</td></tr></table>", "<table><caption>",
+        "</caption>", "<td>", "</td>", "</tr>", "</table>", "<table>", "<table><tr>", "<ul><li>", "<li>", "</li>",
+        "</ul>", "<dl><dt>", "<dd>", "</dl>", "<h2>", "</h2>", "<h1>", "</h3>", "<form>", "</form>", "<button>",
+        "</button>", "<template>", "</template>", "<object>", "</object>", "<pre>", "<xmp>x</xmp>",
+        "<textarea>t</textarea>", "<option>", "<optgroup>", "</body>", "</html>", "<x-y>", "</x-y>",
+        "<svg><circle/></svg>", "<math><mi>x</mi></math>"};
+    // The kinds of tag whose reading in a label depends on more than the
+    // elements opened within it.
+    static const QStringList kKinds[] = {
+        {"h1", "h2", "h3", "h4", "h5", "h6"},
+        {"option", "optgroup", "select", "option"},
+        {"li", "dd", "dt", "li", "ul", "dl"},
+        {"p", "div", "pre", "hr", "listing", "xmp"},
+        {"b", "i", "a", "font", "nobr", "em", "strong", "s", "u", "code", "small", "big", "tt", "strike"},
+        {"table", "tbody", "thead", "tfoot", "tr", "td", "th", "caption", "colgroup", "col"},
+        {"form", "input", "button", "textarea", "keygen", "select", "fieldset"},
+        {"ruby", "rb", "rt", "rp", "rtc"},
+        {"object", "applet", "marquee", "html", "body", "head", "frameset", "template", "noscript", "plaintext",
+         "iframe", "title", "style", "script", "image", "math", "svg"}};
+    // The paragraph most often: most kinds read differently where one is open.
+    static const QStringList kPlain = {"p",   "p",       "p",  "p",  "div", "span", "span",  "section", "ul",      "blockquote",
+                                       "pre", "listing", "br", "hr", "img", "x-y",  "label", "details", "summary", "ruby"};
+    static const QStringList kVoid = {"br", "hr", "img", "input", "col", "keygen", "image"};
+    static const QStringList kText = {"textarea", "xmp", "iframe", "title", "style", "script"};
+    static const char* const kForeign[] = {"<circle/>", "<svg><circle/></svg>",
+                                           "<svg><foreignObject><span>s</span></foreignObject></svg>",
+                                           "<math><mi>m</mi></math>", "label", " "};
+    // The elements that hold HTML, and their end tags.
+    struct Holder {
+        const char* open;
+        const char* close;
+    };
+    static const Holder kHolders[] = {{"<svg><foreignObject>", "</foreignObject></svg>"},
+                                      {"<svg><g><foreignObject width=9>", "</foreignObject></g></svg>"},
+                                      {"<svg><desc>", "</desc></svg>"},
+                                      {"<svg><g><title>", "</title></g></svg>"},
+                                      {"<svg><a><foreignObject>", "</foreignObject></a></svg>"},
+                                      {"<math><mi>", "</mi></math>"},
+                                      {"<math><annotation-xml encoding=text/html>", "</annotation-xml></math>"}};
+    // After the diagram: what SVG's reading goes on with (an element of SVG,
+    // or HTML's where the label was left open), and a title whose text runs
+    // to the end only where it is HTML's.
+    static const char* const kProbes[] = {"<circle/>", "<title/>t", "<path d=x/>", "</svg>", "<desc/>", "</foreignObject>",
+                                          "</title>", "</desc>", "</p>", "<title/>"};
+    auto pick = [&random](const auto& list) { return list[int(random.bounded(int(std::size(list))))]; };
+    auto cased = [&random](const QString& piece) { return random.bounded(10) == 0 ? piece.toUpper() : piece; };
+    QString page;
+    // A start tag; an element that holds text only, with its text and end
+    // tag; one that holds more listed in 'open'.
+    auto start = [&](const QString& tag, QStringList& open) {
+        page += cased(u'<' + tag + u'>');
+        if (kText.contains(tag))
+            page += "t</" + tag + u'>';
+        else if (!kVoid.contains(tag) && tag != "plaintext" && tag != "math" && tag != "svg")
+            open << tag;
+    };
+    // Closes the elements listed, the last first: now and then one left
+    // out, or closed out of turn, or a paragraph's end besides.
+    auto close = [&](QStringList& open) {
+        while (!open.isEmpty()) {
+            const int how = int(random.bounded(8));
+            if (how == 0)
+                open.removeLast();
+            else if (how == 1)
+                page += cased("</" + open.takeAt(int(random.bounded(int(open.size())))) + u'>');
+            else
+                page += cased("</" + open.takeLast() + u'>');
+            if (random.bounded(6) == 0)
+                page += "</p>";
+        }
+    };
+    for (int d = 0; d < diagrams; ++d) {
+        for (int k = int(random.bounded(random.bounded(2) == 0 ? 2 : 5)); k > 0; --k)
+            page += cased(QString::fromUtf8(pick(kAround)));
+        if (random.bounded(10) == 0)
+            page += "<select>";   // read otherwise by a select's rules
+        const Holder holder = pick(kHolders);
+        page += QString::fromUtf8(holder.open);
+        const QStringList kind = pick(kKinds);
+        QStringList outer;   // the plain elements opened first
+        QStringList inner;   // those opened after them
+        if (kind.first() == "ruby")
+            start("ruby", outer);   // its tags close others where a ruby is open
+        if (random.bounded(2) == 0)
+            start("p", outer);
+        for (int k = int(random.bounded(3)); k > 0; --k)
+            start(pick(kPlain), outer);
+        for (int k = 1 + int(random.bounded(3)); k > 0; --k) {
+            const int what = int(random.bounded(8));
+            if (what < 5)
+                start(pick(kind), inner);
+            else if (what < 6 && !inner.isEmpty() && random.bounded(2) == 0)
+                page += cased("</" + inner.takeAt(int(random.bounded(int(inner.size())))) + u'>');   // misnested
+            else if (what < 6)
+                page += cased("</" + pick(kind) + u'>');   // closing nothing, or what is open
+            else if (what < 7)
+                start(pick(kPlain), inner);
+            else
+                page += QString::fromUtf8(pick(kForeign));
+        }
+        if (random.bounded(4) == 0)
+            close(inner);
+        close(outer);
+        if (random.bounded(8) != 0)
+            page += QString::fromUtf8(holder.close);
+        for (int k = 1 + int(random.bounded(3)); k > 0; --k)
+            page += QString::fromUtf8(pick(kProbes));
+    }
+    return page;
+}
 } // namespace
 
 class TestHtmlTokenizer : public QObject {
@@ -766,7 +895,9 @@ private slots:
 
     // The reading that defers following the page's elements while nothing
     // read depends on them reads every token as the one that follows them at
-    // every tag: on random pages, on the pages of SVG and MathML amid the
+    // every tag: on random pages, on pages of diagrams whose labels hold HTML
+    // of every kind (read ahead where the page around is calm, by the
+    // elements where it is not), on the pages of SVG and MathML amid the
     // page's elements, and where a name no tag has can no longer be told from
     // another (past so many names) or SVG is deeper than the reading ahead
     // keeps.
@@ -778,6 +909,12 @@ private slots:
             pages << randomPage(random, 1 + int(random.bounded(i % 10 == 0 ? 400 : 60)));
         for (int i = 0; i < 3000; ++i)
             pages << documentLikePage(random, 1 + int(random.bounded(i % 10 == 0 ? 300 : 40)));
+        for (int i = 0; i < 12000; ++i)
+            pages << htmlInSvgPage(random, 1 + (i % 4 == 0 ? int(random.bounded(4)) : 0));
+        // A heading in a paragraph within a foreignObject closes the paragraph:
+        // the paragraph's end tag then closes nothing, and the heading stays
+        // open, holding what follows as HTML.
+        pages << "<svg><foreignObject><p>a<h1>b</p></foreignObject><circle/></svg>";
         for (const InlineForeignCases::Case& c : InlineForeignCases::All())
             pages << c.page;
         QString names;
@@ -789,8 +926,19 @@ private slots:
         pages << names + "<math><qa><annotation-xml><qb></qa><svg>" << "<svg>" + QString("<g>").repeated(70) + "</x><title/>t"
               << names + label << "<p>" + boldOfEachId(60) + QString("</p><p>x").repeated(20000) + label
               << "<svg>" + QString("<g>").repeated(64) + "<foreignObject><section><a href=x><title/>t";
-        for (const QString& page : pages)
-            QCOMPARE(readingOf(page, HtmlReading::FollowingElements), readingOf(page, HtmlReading::FollowingElementsAtEveryTag));
+        for (const QString& page : pages) {
+            const QStringList deferred = readingOf(page, HtmlReading::FollowingElements);
+            const QStringList everyTag = readingOf(page, HtmlReading::FollowingElementsAtEveryTag);
+            if (deferred == everyTag)
+                continue;
+            qsizetype at = 0;
+            while (at < deferred.size() && at < everyTag.size() && deferred[at] == everyTag[at])
+                ++at;
+            QFAIL(qPrintable(QString("%1\nread from token %2 as \"%3\", at every tag as \"%4\"")
+                                 .arg(page.left(2000))
+                                 .arg(at)
+                                 .arg(deferred.value(at), everyTag.value(at))));
+        }
     }
 
     // The HTML that an SVG diagram holds (labels in a foreignObject) is read
