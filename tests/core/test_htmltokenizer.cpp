@@ -915,6 +915,11 @@ private slots:
         // the paragraph's end tag then closes nothing, and the heading stays
         // open, holding what follows as HTML.
         pages << "<svg><foreignObject><p>a<h1>b</p></foreignObject><circle/></svg>";
+        // A formatting element misnested within a label: its end tag moves
+        // the elements opened after it, as only the page's list of
+        // formatting elements knows.
+        pages << "<svg><foreignObject><b><p></b></p></foreignObject><circle/></svg>"
+              << "<svg><foreignObject><b><i></b><br></foreignObject><circle/></svg>";
         for (const InlineForeignCases::Case& c : InlineForeignCases::All())
             pages << c.page;
         QString names;
