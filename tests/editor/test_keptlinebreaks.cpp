@@ -260,6 +260,43 @@ class TestKeptLineBreaks : public QObject {
         return form && form->Caption() == path ? form : nullptr;
     }
 
+    // The file written under the name in the test's folder and opened, with
+    // the focus on its text; null when it did not open.
+    DocumentWindow* openWritten(const QByteArray& bytes, const QString& name, QString* path)
+    {
+        *path = folder + u'/' + name + ".htm";
+        writeBytes(*path, bytes);
+        DocumentWindow* form = open(*path);
+        [&] { QVERIFY(form); }();
+        if (form)
+            focusText();
+        return form;
+    }
+
+    // Edit > Replace from the top of the text: "x" replaced by nothing, all of them.
+    void replaceAllXFromTheTop(const Places& at)
+    {
+        caretTo(at, 0);
+        chooseMenuItem(MenuItem::Replace);
+        QCoreApplication::processEvents();
+        FindReplaceWindow* window = FindReplaceWindow::Instance();
+        [&] { QVERIFY(window && window->isVisible()); }();
+        if (!window)
+            return;
+        typeIntoFocus("x");
+        Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
+        Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
+        focusText();
+    }
+
+    // "xy" selected and dragged to just before the "!".
+    static void dragXyToTheMark(const Places& at, TextControl* box)
+    {
+        const qsizetype from = at.text.indexOf("xy");
+        select(at, from, from + 2);
+        dragSelectionTo(box, long(at.text.indexOf('!')));
+    }
+
     // The command on the file, saved: the bytes it comes to (the stripped
     // file, for the HTML Stripper; the new page, for Import Text File), and
     // the ranges of the file's bytes whose line breaks it may take.
@@ -570,30 +607,16 @@ private slots:
         };
         const auto run = [&](const QByteArray& bytes, const QString& name) {
             Seen seen;
-            const QString path = folder + u'/' + name + ".htm";
-            writeBytes(path, bytes);
-            DocumentWindow* form = open(path);
-            [&] { QVERIFY(form); }();
+            QString path;
+            DocumentWindow* form = openWritten(bytes, name, &path);
             if (!form)
                 return seen;
-            focusText();
             TextControl* box = form->textControl();
             const Places at(bytes);
-            if (edit == 0) {
-                caretTo(at, 0);
-                chooseMenuItem(MenuItem::Replace);
-                QCoreApplication::processEvents();
-                FindReplaceWindow* window = FindReplaceWindow::Instance();
-                [&] { QVERIFY(window && window->isVisible()); }();
-                typeIntoFocus("x");
-                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
-                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
-                focusText();
-            } else {
-                const qsizetype from = at.text.indexOf("xy");
-                select(at, from, from + 2);
-                dragSelectionTo(box, long(at.text.indexOf('!')));
-            }
+            if (edit == 0)
+                replaceAllXFromTheTop(at);
+            else
+                dragXyToTheMark(at, box);
             QTest::qWait(20);
             seen.line = session.window->statusPanels()->Text(4);
             seen.selected = withCrLf(box->SelText().toUtf8());
@@ -689,13 +712,10 @@ private slots:
         };
         const auto run = [&](const QByteArray& bytes, const QString& name) {
             Seen seen;
-            const QString path = folder + u'/' + name + ".htm";
-            writeBytes(path, bytes);
-            DocumentWindow* form = open(path);
-            [&] { QVERIFY(form); }();
+            QString path;
+            DocumentWindow* form = openWritten(bytes, name, &path);
             if (!form)
                 return seen;
-            focusText();
             TextControl* box = form->textControl();
             const Places at(bytes);
             switch (UndoneEdit(edit)) {
@@ -705,26 +725,12 @@ private slots:
                 key(Qt::Key_Delete);
                 break;
             }
-            case UndoneEdit::ReplaceAll: {
-                caretTo(at, 0);
-                chooseMenuItem(MenuItem::Replace);
-                QCoreApplication::processEvents();
-                FindReplaceWindow* window = FindReplaceWindow::Instance();
-                [&] { QVERIFY(window && window->isVisible()); }();
-                if (!window)
-                    return seen;
-                typeIntoFocus("x");
-                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::ReplaceAllButton));
-                Gui::click(Gui::child<QPushButton>(*window, FindReplaceWindow::CancelButton));
-                focusText();
+            case UndoneEdit::ReplaceAll:
+                replaceAllXFromTheTop(at);
                 break;
-            }
-            case UndoneEdit::Drop: {
-                const qsizetype from = at.text.indexOf("xy");
-                select(at, from, from + 2);
-                dragSelectionTo(box, long(at.text.indexOf('!')));
+            case UndoneEdit::Drop:
+                dragXyToTheMark(at, box);
                 break;
-            }
             }
             QTest::qWait(20);
             seen.edited = withCrLf(box->Utf8Text());
