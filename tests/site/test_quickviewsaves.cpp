@@ -156,6 +156,15 @@ class TestQuickViewSaves : public QObject {
         else if (otherName == "hard.htm")
             QCOMPARE(::link(QFile::encodeName(page()).constData(), QFile::encodeName(folder + "/hard.htm").constData()), 0);
     }
+    // The page, for a save that places it the way named (AddWaysOfPlacing):
+    // renamed over it, or written in place in a folder that takes no new
+    // file, or through one of its two names.
+    void putPageToBePlaced(const QString& way)
+    {
+        putPage(way == "hard link" ? "hard.htm" : "page.htm");
+        if (way == "read-only folder")
+            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+    }
 
     // Quick View of the page, opened from the site manager's Functions menu
     // with the keyboard; the handler works in it while it is shown.
@@ -287,9 +296,7 @@ private slots:
     void aWriteJustAfterTheSaveIsAskedAbout()
     {
         QFETCH(QString, way);
-        putPage(way == "hard link" ? "hard.htm" : "page.htm");
-        if (way == "read-only folder")
-            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        putPageToBePlaced(way);
         const QByteArray theirs = "A<P>THE PAGE</P>\r\n";
         std::shared_ptr<AnotherWrite> write;
         QStringList messagesFirst, messagesAfter;
@@ -333,9 +340,7 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(int, answer);
-        putPage(way == "hard link" ? "hard.htm" : "page.htm");
-        if (way == "read-only folder")
-            WriteFaults::Fail(WriteFaults::Step::CreateTemporary, 0, EACCES, folder);
+        putPageToBePlaced(way);
         const QByteArray theirs = "<P>THE PAGE</P>\r\n";
         std::shared_ptr<AnotherWrite> write;
         QStringList messagesFirst, messagesAfter;
