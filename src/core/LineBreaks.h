@@ -10,7 +10,10 @@
 // QStringView, QByteArray, QByteArrayView); they read the units CR and LF
 // alone, which stand for themselves in UTF-8 and in Windows-1252 too.
 
+#include <QList>
 #include <QString>
+
+#include <type_traits>
 
 // The line break of the markup the program writes into a document.
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -132,6 +135,25 @@ JoinedRun JoinedAt(const Text& text, qsizetype at)
     while (at + run.lfs < text.size() && unitOf(text[at + run.lfs]) == u'\n')
         ++run.lfs;
     return run;
+}
+
+// Where edits put new text beside the old (the seams: positions in the text
+// the edits made, between what an edit put in and what stood beside it), a
+// lone CR just before a lone LF would read as one CR LF: the two runs of
+// breaks there trade places (JoinedAt), as an edit in the editor leaves them.
+template <typename Text>
+void KeepMeetingBreaksApart(Text& text, const QList<qsizetype>& seams)
+{
+    for (const qsizetype seam : seams) {
+        const JoinedRun run = JoinedAt(text, seam);
+        for (qsizetype i = 0; i < run.crs + (run.crs > 0 ? run.lfs : 0); ++i) {
+            const char16_t unit = i < run.lfs ? u'\n' : u'\r';
+            if constexpr (std::is_same_v<Text, QString>)
+                text[run.start + i] = QChar(unit);
+            else
+                text[run.start + i] = char(unit);
+        }
+    }
 }
 
 } // namespace LineBreaks

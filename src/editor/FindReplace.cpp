@@ -1,6 +1,7 @@
 #include "editor/FindReplace.h"
 
 #include "core/DocumentHost.h"
+#include "core/LineBreaks.h"
 #include "core/TextControl.h"
 #include "core/TextPositions.h"
 #include "core/Runtime.h"
@@ -44,13 +45,17 @@ QString ReplaceHits(const QString& text, QList<TextHit> hits, const QString& rep
     std::sort(hits.begin(), hits.end(), [](const TextHit& a, const TextHit& b) { return a.start < b.start; });
     QString result;
     result.reserve(text.size() + hits.size() * replacement.size());
+    QList<qsizetype> seams;
     qsizetype from = 0;
     for (const TextHit& hit : hits) {
         result.append(QStringView(text).sliced(from, hit.start - from));
+        seams << result.size();
         result.append(replacement);
+        seams << result.size();
         from = hit.start + hit.length;
     }
     result.append(QStringView(text).sliced(from));
+    LineBreaks::KeepMeetingBreaksApart(result, seams);
     return result;
 }
 

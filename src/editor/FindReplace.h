@@ -22,7 +22,9 @@
 QList<TextHit> ReplaceAllHits(const QString& text, const QString& searchText, int start, int direction,
                               bool matchCase, int findPosition, bool newSearch);
 
-// The text after every hit has been replaced.
+// The text after every hit has been replaced. Where a copy meets the text
+// beside it, a lone CR and a lone LF that would meet there are kept apart
+// as the editor keeps them (LineBreaks::KeepMeetingBreaksApart).
 QString ReplaceHits(const QString& text, QList<TextHit> hits, const QString& replacement);
 
 // Where the caret stands after the last replacement of the loop: after the

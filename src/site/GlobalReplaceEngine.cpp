@@ -65,24 +65,6 @@ void appendCopy(QString& out, const QList<QStringView>& lines, QStringView hit, 
     }
 }
 
-// Where a replacement meets the text beside it, a lone CR just before a
-// lone LF would read as one CR LF, and a line would be gone: the two runs of
-// line breaks there trade places (LineBreaks::JoinedAt), as an edit in the
-// editor leaves them.
-template <typename Text>
-void keepMeetingBreaksApart(Text& text, const QList<qsizetype>& seams)
-{
-    for (const qsizetype seam : seams) {
-        const LineBreaks::JoinedRun run = LineBreaks::JoinedAt(text, seam);
-        for (qsizetype i = 0; i < run.crs + (run.crs > 0 ? run.lfs : 0); ++i) {
-            const bool lf = i < run.lfs;
-            if constexpr (std::is_same_v<Text, QString>)
-                text[run.start + i] = QChar(lf ? u'\n' : u'\r');
-            else
-                text[run.start + i] = lf ? '\n' : '\r';
-        }
-    }
-}
 } // namespace
 
 qsizetype CountOccurrences(const QString& text, const QString& find, bool matchCase)
@@ -122,7 +104,7 @@ qsizetype ReplaceOccurrences(QString& text, const QString& find, const QString& 
         hit = FindWholeHit(text, find, copied, true, cs);
     }
     result.append(QStringView(text).sliced(copied));
-    keepMeetingBreaksApart(result, seams);
+    LineBreaks::KeepMeetingBreaksApart(result, seams);
     text = std::move(result);
     return count;
 }
@@ -279,7 +261,7 @@ bool searchBytes(const QByteArray& bytes, TextEncoding encoding, const QString& 
         return true;
     }
     result.append(body.sliced(copied));
-    keepMeetingBreaksApart(result, seams);
+    LineBreaks::KeepMeetingBreaksApart(result, seams);
     prepared->bytes = std::move(result);
     return true;
 }
